@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "lngcode.h"
+
+#include "registry_internal.h"
+
+#include <array>
+
+namespace registry
+{
+namespace
+{
+
+    // In order of preference.
+    constexpr std::array<std::u16string_view, 3> kLanguagePaths = {
+        u"HKCU\\Control Panel\\International\\LocaleName",
+        u"HKEY_USERS\\.DEFAULT\\Control Panel\\International\\LocaleName",
+        u"HKCU\\Software\\Microsoft\\Internet Explorer\\International\\AcceptLanguage",
+    };
+
+    struct ToText {
+        std::u16string operator()(std::monostate) const { return {}; }
+        std::u16string operator()(const std::u16string &text) const { return text; }
+        std::u16string operator()(std::int32_t number) const
+        {
+            const std::string digits = std::to_string(number);
+            return std::u16string(digits.begin(), digits.end());
+        }
+        std::u16string operator()(const std::vector<std::uint8_t> &bytes) const { return std::u16string(bytes.begin(), bytes.end()); }
+    };
+
+} // namespace
+
+std::u16string ValueText(const RegistryValue &value) { return std::visit(ToText {}, value); }
+
+std::u16string LngCode(RegistryApi &api)
+{
+    std::u16string text;
+    for (const std::u16string_view path : kLanguagePaths) {
+        text = ValueText(Registry(path, api));
+        if (!text.empty())
+            break;
+    }
+    return text;
+}
+
+std::u16string LngCode() { return LngCode(*platformRegistry()); }
+
+} // namespace registry

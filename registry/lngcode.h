@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "registry.h"
+
+#include <string>
+
+// The text from which the program learns the user's language: the first non-empty one of the
+// user's locale name, the default profile's locale name and the browser's accepted languages.
+namespace registry
+{
+
+// Returns "value" as text: a text as it is, an integer in decimal, a byte array as the characters
+// of its bytes (ISO 8859-1), the empty kind as "".
+std::u16string ValueText(const RegistryValue &value);
+
+// Returns the user's language or locale text read from "api" (for example "de-DE"), untrimmed,
+// or "" when none of the three values gives a text.
+std::u16string LngCode(RegistryApi &api);
+
+// The same, read from the platform's registry.
+std::u16string LngCode();
+
+} // namespace registry
