@@ -67,10 +67,9 @@ namespace
 
 } // namespace
 
-Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode)
+std::u16string electronicForm(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode)
 {
-    Iban result;
-    std::u16string &electronic = result.electronic;
+    std::u16string electronic;
     electronic.reserve(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
     electronic.append(countryCode);
     electronic.append(u"00"); // placeholder for the check digits
@@ -88,8 +87,14 @@ Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, st
     const int checkValue = 98 - number.remainder();
     electronic[bankDataStart - 2] = char16_t(u'0' + checkValue / 10);
     electronic[bankDataStart - 1] = char16_t(u'0' + checkValue % 10);
+    return electronic;
+}
 
-    result.paper = paperForm(electronic);
+Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode)
+{
+    Iban result;
+    result.electronic = electronicForm(bankCode, accountNumber, countryCode);
+    result.paper = paperForm(result.electronic);
     return result;
 }
 

@@ -25,6 +25,10 @@ struct Iban {
 // Computes both forms of the IBAN from "bankCode", "accountNumber" and "countryCode".
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
 
+// Returns the electronic form alone: "countryCode", the two check digits, "bankCode" padded to 8
+// characters and "accountNumber" padded to 10.
+std::u16string electronicForm(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
+
 // Returns the text whose digits make the number: "bankCode" padded to 8 characters, "accountNumber"
 // padded to 10, then "countryCode", joined without separators.
 std::u16string sourceText(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);

@@ -1,0 +1,364 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+
+#include "handcursor.h"
+#include "iban.h"
+#include "keyfilter.h"
+#include "lngcode.h"
+#include "progver.h"
+#include "textbox.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace
+{
+
+std::u16string_view view(const QString &text) { return { reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()) }; }
+
+QString fromU16(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
+
+// The screen's twips per pixel: 1440 twips make an inch.
+float twipsPerPixelX() { return float(1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX()); }
+
+float twipsPerPixelY() { return float(1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
+
+// Places "widget" at a place and size given in twips.
+void placeTwips(QWidget *widget, int left, int top, int width, int height)
+{
+    const float x = twipsPerPixelX(), y = twipsPerPixelY();
+    widget->setGeometry(qRound(left / x), qRound(top / y), qRound(width / x), qRound(height / y));
+}
+
+QFont windowFont()
+{
+    // Where Tahoma is missing, a face of similar width: the captions were fitted to it.
+    QFont font;
+    font.setFamilies({ QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont labelFont()
+{
+    QFont font = windowFont();
+    font.setBold(true);
+    return font;
+}
+
+QFont boxFont()
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("Courier New"), QStringLiteral("Liberation Mono") });
+    font.setStyleHint(QFont::TypeWriter); // a monospaced fallback where Courier New is missing
+    font.setPointSize(12);
+    font.setBold(true);
+    return font;
+}
+
+// The per-user settings store: the registry on Windows, an INI file under the user's
+// configuration folder elsewhere (XDG_CONFIG_HOME, else ~/.config).
+std::unique_ptr<QSettings> openSettings(const QString &appName, const QString &appSection)
+{
+#ifdef Q_OS_WIN
+    constexpr QSettings::Format format = QSettings::NativeFormat;
+#else
+    constexpr QSettings::Format format = QSettings::IniFormat;
+#endif
+    auto settings = std::make_unique<QSettings>(format, QSettings::UserScope, appName);
+    settings->beginGroup(appSection);
+    return settings;
+}
+
+constexpr int kDefaultPositionPixels = 32;
+
+// The window edge in twips for a stored position in pixels, or the default of 32 pixels for a text
+// that is not a finite number or whose product with the factor does not fit a single-precision
+// number (or is too far off to be a window position at all).
+float edgeTwips(const QString &storedPixels, float twipsPerPixel)
+{
+    bool isNumber = false;
+    const double pixels = storedPixels.toDouble(&isNumber);
+    const double twips = pixels * twipsPerPixel;
+    const bool usable = isNumber && std::isfinite(twips) && std::abs(twips) <= std::numeric_limits<float>::max() && std::abs(pixels) < 1e7;
+    return float((usable ? pixels : kDefaultPositionPixels) * twipsPerPixel);
+}
+
+bool onSomeScreen(const QRect &frame)
+{
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(frame))
+            return true;
+    return false;
+}
+
+QLabel *makeLabel(const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setFont(labelFont());
+    return label;
+}
+
+TextBox *makeTextBox(const QString &text, int maxLength, QWidget *parent)
+{
+    auto *box = new TextBox(parent);
+    box->setFont(boxFont());
+    box->setMaxLength(maxLength);
+    box->setText(text);
+    return box;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : frmMain([] { return registry::LngCode(); }, parent)
+{
+}
+
+frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , Frame(new QGroupBox(this))
+    , lBLZ(makeLabel(QStringLiteral("Bankleitzahl:"), Frame))
+    , lKNO(makeLabel(QStringLiteral("Konto-Nummer:"), Frame))
+    , lLCO(makeLabel(QStringLiteral("Land:"), Frame))
+    , tBLZ(makeTextBox(QStringLiteral("12345678"), 8, Frame))
+    , tKNO(makeTextBox(QStringLiteral("1234567890"), 10, Frame))
+    , tLCO(makeTextBox(QStringLiteral("DE"), 2, Frame))
+    , lIBAN(makeLabel(QStringLiteral("IBAN:"), Frame))
+    , lIBANx(makeLabel(QStringLiteral("..."), Frame))
+    , tIBAN(makeTextBox(QStringLiteral("DE08700901001234567890"), 22, Frame))
+    , cCopy(new QPushButton(QStringLiteral("In die Zwischenablage &kopieren"), Frame))
+    , cExit(new QPushButton(QStringLiteral("B&eenden"), Frame))
+    , m_beep(&QApplication::beep)
+{
+    // The design-time window: places and sizes in twips, as the layout was drawn.
+    const std::pair<QWidget *, const char *> names[] = { { Frame, "Frame" }, { lBLZ, "lBLZ" }, { lKNO, "lKNO" }, { lLCO, "lLCO" }, { tBLZ, "tBLZ" },
+        { tKNO, "tKNO" }, { tLCO, "tLCO" }, { lIBAN, "lIBAN" }, { lIBANx, "lIBANx" }, { tIBAN, "tIBAN" }, { cCopy, "cCopy" }, { cExit, "cExit" } };
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quindle"));
+    setFont(windowFont());
+    setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2295 / twipsPerPixelY()));
+    placeTwips(Frame, 90, 30, 3915, 2175);
+    placeTwips(lBLZ, 180, 210, 1080, 195);
+    placeTwips(lKNO, 1590, 210, 1335, 195);
+    placeTwips(lLCO, 3300, 210, 450, 195);
+    placeTwips(tBLZ, 180, 480, 1335, 330);
+    placeTwips(tKNO, 1590, 480, 1635, 330);
+    placeTwips(tLCO, 3300, 480, 435, 330);
+    placeTwips(lIBAN, 180, 900, 450, 195);
+    placeTwips(lIBANx, 930, 900, 2805, 195);
+    placeTwips(tIBAN, 180, 1170, 3555, 330);
+    placeTwips(cCopy, 180, 1650, 2505, 345);
+    placeTwips(cExit, 2790, 1650, 945, 345);
+    for (QLabel *label : { lBLZ, lKNO, lIBAN })
+        label->adjustSize();
+    lLCO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lLCO->adjustSize();
+    lIBANx->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette shadowText = lIBANx->palette();
+    shadowText.setColor(QPalette::WindowText, shadowText.color(QPalette::Shadow));
+    lIBANx->setPalette(shadowText);
+
+    tIBAN->setReadOnly(true);
+    tIBAN->setAlignment(Qt::AlignCenter);
+
+    tBLZ->setToolTip(QStringLiteral(" BLZ "));
+    tKNO->setToolTip(QStringLiteral(" KNO "));
+    tLCO->setToolTip(QStringLiteral(" L\u00e4nder-Code "));
+    tIBAN->setToolTip(QStringLiteral(" Berechnete IBAN "));
+    lIBANx->setToolTip(QStringLiteral(" IBAN im Papier-Format "));
+    cCopy->setToolTip(QStringLiteral(" Kopiert die berechnete IBAN in die Zwischenablage ... "));
+    cExit->setToolTip(QStringLiteral(" Programm beenden ... "));
+
+    cCopy->setDefault(true);
+    const QCursor hand = handCursor();
+    cCopy->setCursor(hand);
+    cExit->setCursor(hand);
+    setTabOrder(tBLZ, tKNO);
+    setTabOrder(tKNO, tLCO);
+    setTabOrder(tLCO, tIBAN);
+    setTabOrder(tIBAN, cCopy);
+    setTabOrder(cCopy, cExit);
+
+    tBLZ->setKeyPressHandler([this](std::int16_t code) { return bankDataKeyPress(code); });
+    tKNO->setKeyPressHandler([this](std::int16_t code) { return bankDataKeyPress(code); });
+    tLCO->setKeyPressHandler([this](std::int16_t code) { return countryKeyPress(code); });
+    connect(tBLZ, &QLineEdit::textChanged, this, &frmMain::tBLZChange);
+    connect(tKNO, &QLineEdit::textChanged, this, &frmMain::tKNOChange);
+    connect(tLCO, &QLineEdit::textChanged, this, &frmMain::tLCOChange);
+    connect(cCopy, &QPushButton::clicked, this, &frmMain::cCopyClick);
+    connect(cExit, &QPushButton::clicked, this, &frmMain::cExitClick);
+
+    Load(languageSource);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
+
+void frmMain::Load(const LanguageSource &languageSource)
+{
+    TppY = twipsPerPixelY();
+    TppX = twipsPerPixelX();
+    AppName = QStringLiteral("Kestmoor");
+    AppSection = windowTitle();
+    setWindowTitle(AppSection + QStringLiteral("  v") + fromU16(version::ProgVer()));
+
+    const std::unique_ptr<QSettings> settings = openSettings(AppName, AppSection);
+    settings->setValue(QStringLiteral("[Version]"), fromU16(version::ProgVer()));
+    const QString defaultPosition = QString::number(kDefaultPositionPixels);
+    const float topTwips = edgeTwips(settings->value(QStringLiteral("Win.Top"), defaultPosition).toString(), TppY);
+    const float leftTwips = edgeTwips(settings->value(QStringLiteral("Win.Left"), defaultPosition).toString(), TppX);
+    QPoint position(qRound(leftTwips / TppX), qRound(topTwips / TppY));
+    // A monitor unplugged since the last run must not leave the window where nobody can see it.
+    if (!onSomeScreen(QRect(position, frameSize())))
+        position = QPoint(kDefaultPositionPixels, kDefaultPositionPixels);
+    move(position);
+    tBLZ->setText(settings->value(QStringLiteral("Last.BLZ"), QString()).toString());
+    tKNO->setText(settings->value(QStringLiteral("Last.KNO"), QString()).toString());
+    tLCO->setText(settings->value(QStringLiteral("Last.LCO"), QStringLiteral("DE")).toString());
+
+    // Only blanks are trimmed, then two characters are kept, then lower case.
+    QString language = fromU16(languageSource());
+    while (language.startsWith(u' '))
+        language.remove(0, 1);
+    while (language.endsWith(u' '))
+        language.chop(1);
+    UserLang = language.left(2).toLower();
+    SetLanguage();
+
+    lIBANx->setText(QString());
+    tIBAN->setText(QString());
+    Calc();
+}
+
+void frmMain::Unload()
+{
+    const std::unique_ptr<QSettings> settings = openSettings(AppName, AppSection);
+    // Qt keeps the window's place in whole pixels already, the unit of the store.
+    settings->setValue(QStringLiteral("Win.Top"), QString::number(pos().y()));
+    settings->setValue(QStringLiteral("Win.Left"), QString::number(pos().x()));
+    settings->setValue(QStringLiteral("Last.BLZ"), tBLZ->text());
+    settings->setValue(QStringLiteral("Last.KNO"), tKNO->text());
+    settings->setValue(QStringLiteral("Last.LCO"), tLCO->text());
+    // Written through a temporary file, so a store that cannot be written keeps its old contents.
+    // The program shows no messages: a failed write goes unreported, and closing goes on.
+    settings->sync();
+}
+
+void frmMain::SetLanguage()
+{
+    if (UserLang == QLatin1String("de"))
+        return;
+    lBLZ->setText(QStringLiteral("Bank Code:"));
+    tBLZ->setToolTip(u' ' + lBLZ->text() + u' ');
+    lKNO->setText(QStringLiteral("Account Number:"));
+    tKNO->setToolTip(u' ' + lKNO->text() + u' ');
+    lLCO->setText(QStringLiteral("Cntry:"));
+    tLCO->setToolTip(QStringLiteral(" Country Code "));
+    tIBAN->setToolTip(QStringLiteral(" Calculated IBAN "));
+    cCopy->setText(QStringLiteral(" Copy IBAN &to clipboard "));
+    cCopy->setToolTip(QStringLiteral(" Copies the calculated IBAN to the clipboard ... "));
+    cExit->setText(QStringLiteral(" &Close "));
+    cExit->setToolTip(QStringLiteral(" Closes the program ... "));
+    // The labels size themselves to their captions.
+    for (QLabel *label : { lBLZ, lKNO, lLCO })
+        label->adjustSize();
+}
+
+void frmMain::Calc()
+{
+    const std::u16string electronic = iban::electronicForm(view(tBLZ->text()), view(tKNO->text()), view(tLCO->text()));
+    tIBAN->setText(fromU16(electronic));
+    // The paper form comes from what the box holds, after its maximum length.
+    lIBANx->setText(fromU16(iban::paperForm(view(tIBAN->text()))));
+}
+
+std::int16_t frmMain::bankDataKeyPress(std::int16_t code)
+{
+    const std::int16_t accepted = filterKeyCode(code, KeyFilter::DigitsAndLetters);
+    if (accepted == 0)
+        m_beep();
+    return accepted;
+}
+
+std::int16_t frmMain::countryKeyPress(std::int16_t code)
+{
+    const std::int16_t accepted = filterKeyCode(code, KeyFilter::LettersOnly);
+    if (accepted == 0)
+        m_beep();
+    return accepted;
+}
+
+void frmMain::tBLZChange()
+{
+    if (!isVisible())
+        return;
+    if (tBLZ->text().size() == 8)
+        tKNO->setFocus();
+    Calc();
+}
+
+void frmMain::tKNOChange()
+{
+    if (!isVisible())
+        return;
+    if (tKNO->text().size() == 10) {
+        tLCO->setFocus();
+        // Keys typed ahead reach the country box before it is selected anew.
+        QCoreApplication::processEvents();
+        // Closed meanwhile (Escape typed ahead): the window stays closed and computes nothing more.
+        if (!isVisible())
+            return;
+        tLCO->setSelection(0, tLCO->text().size());
+    }
+    Calc();
+}
+
+void frmMain::tLCOChange()
+{
+    if (isVisible())
+        Calc();
+}
+
+void frmMain::cCopyClick()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(tIBAN->text());
+}
+
+void frmMain::cExitClick() { close(); }
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the cancel button's key: it clicks cExit like Alt+E.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cExit->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmMain::done(int result)
+{
+    // Every way of closing (cExit, Escape, Alt+E, the close box, the system menu) ends here.
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Unload();
+    }
+    QDialog::done(result);
+}

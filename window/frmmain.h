@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSettings;
+class TextBox;
+
+// The program's only window. Its constructor lays out the controls with their German texts and
+// then runs Load: the title with the version, the position and the last inputs from the settings
+// store, English texts unless the user's language is German, and the first Calc. While the window
+// is shown, every change of an input box runs Calc, which writes the IBAN into tIBAN and its paper
+// form into lIBANx; a full bank code or account number moves the focus on. Enter copies the IBAN,
+// Escape closes; every way of closing passes through Unload, which saves position and inputs.
+class frmMain : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Returns the user's language or locale text; by default read from the registry (or the
+    // platform's record of it where there is none).
+    using LanguageSource = std::function<std::u16string()>;
+
+    explicit frmMain(QWidget *parent = nullptr);
+    explicit frmMain(const LanguageSource &languageSource, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Replaces the sound of a refused key (the platform's beep).
+    void setBeep(std::function<void()> beep);
+
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Load(const LanguageSource &languageSource);
+    void Unload();
+    void SetLanguage();
+    void Calc();
+
+    std::int16_t bankDataKeyPress(std::int16_t code);
+    std::int16_t countryKeyPress(std::int16_t code);
+    void tBLZChange();
+    void tKNOChange();
+    void tLCOChange();
+    void cCopyClick();
+    void cExitClick();
+
+    QGroupBox *const Frame;
+    QLabel *const lBLZ;
+    QLabel *const lKNO;
+    QLabel *const lLCO;
+    TextBox *const tBLZ;
+    TextBox *const tKNO;
+    TextBox *const tLCO;
+    QLabel *const lIBAN;
+    QLabel *const lIBANx;
+    TextBox *const tIBAN;
+    QPushButton *const cCopy;
+    QPushButton *const cExit;
+
+    // Set by Load, used until Unload.
+    QString AppName;
+    QString AppSection;
+    float TppX = 15;
+    float TppY = 15;
+    QString UserLang;
+
+    std::function<void()> m_beep;
+    bool m_unloaded = false;
+};

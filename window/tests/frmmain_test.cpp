@@ -1,0 +1,605 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QBitmap>
+#include <QGroupBox>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "handcursor.h"
+
+#include <memory>
+
+// Drives the real window on the offscreen platform, each test with a settings store of its own.
+class FrmMainTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void keyFilter_data();
+    void keyFilter();
+    void charactersFromInputMethodsAreFiltered();
+    void controlKeysPassAndPasteIsOnlyCut();
+    void fullBankCodeAndAccountMoveTheFocus();
+    void focusStaysBelowTheFullLength();
+    void tabOrderSelectsWholeTexts();
+    void ibanBoxRefusesEdits();
+    void enterCopiesTheIban();
+    void closePathsEndTheWindowAndSave_data();
+    void closePathsEndTheWindowAndSave();
+    void closingWhileKeysAreProcessedStaysClosed();
+    void layoutAndDesignTexts();
+
+    void firstStart();
+    void restartRestoresPositionAndInputs();
+    void loadingMovesNoFocusAndComputesOnce();
+    void language_data();
+    void language();
+    void languageFromThePlatform_data();
+    void languageFromThePlatform();
+    void corruptPositionFallsBack_data();
+    void corruptPositionFallsBack();
+    void positionOffEveryScreenFallsBack();
+    void unwritableStoreDoesNotStopTheProgram();
+
+private:
+    // Creates, shows and activates the window; "language" is what the registry would give.
+    frmMain *start(const std::u16string &language = u"de-DE");
+    template <typename T> T *child(const char *name)
+    {
+        T *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit *box(const char *name) { return child<QLineEdit>(name); }
+    void storeSetting(const QString &key, const QString &value);
+    QString storedSetting(const QString &key);
+
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
+    std::unique_ptr<frmMain> m_window;
+    int m_beeps = 0;
+};
+
+frmMain *FrmMainTest::start(const std::u16string &language)
+{
+    m_window = std::make_unique<frmMain>([language] { return language; });
+    m_window->setBeep([this] { ++m_beeps; });
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qFatal("the window did not become active");
+    return m_window.get();
+}
+
+void FrmMainTest::init()
+{
+    m_settingsDir = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir->path());
+    m_beeps = 0;
+    QGuiApplication::clipboard()->clear();
+}
+
+void FrmMainTest::cleanup()
+{
+    m_window.reset();
+    m_settingsDir.reset();
+}
+
+void FrmMainTest::storeSetting(const QString &key, const QString &value)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestmoor"));
+    settings.setValue(QStringLiteral("Quindle/") + key, value);
+}
+
+QString FrmMainTest::storedSetting(const QString &key)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestmoor"));
+    return settings.value(QStringLiteral("Quindle/") + key, QStringLiteral("<absent>")).toString();
+}
+
+void FrmMainTest::keyFilter_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("a into tBLZ") << "tBLZ"
+                                 << "a"
+                                 << "A" << 0;
+    QTest::newRow("digits and capitals into tKNO") << "tKNO"
+                                                   << "12AZ"
+                                                   << "12AZ" << 0;
+    QTest::newRow("small letters into tKNO") << "tKNO"
+                                             << "xyz"
+                                             << "XYZ" << 0;
+    QTest::newRow("5 into tLCO") << "tLCO"
+                                 << "5"
+                                 << "" << 1;
+    QTest::newRow("d into tLCO") << "tLCO"
+                                 << "d"
+                                 << "D" << 0;
+    QTest::newRow("blank - / into tBLZ") << "tBLZ"
+                                         << " -/"
+                                         << "" << 3;
+    QTest::newRow("blank - / into tKNO") << "tKNO"
+                                         << "1 -/2"
+                                         << "12" << 3;
+    QTest::newRow("punctuation into tLCO") << "tLCO"
+                                           << "@[`{"
+                                           << "" << 4;
+    QTest::newRow("u between refusals into tLCO") << "tLCO"
+                                                  << ".u."
+                                                  << "U" << 2;
+    QTest::newRow("umlaut into tBLZ") << "tBLZ" << QString::fromUtf8("\u00e4") << "" << 1;
+    QTest::newRow("umlaut into tLCO") << "tLCO" << QString::fromUtf8("\u00e4") << "" << 1;
+    QTest::newRow("euro sign into tKNO") << "tKNO" << QString::fromUtf8("\u20ac") << "" << 1;
+    QTest::newRow("surrogate pair into tBLZ") << "tBLZ" << QString::fromUtf8("\U0001F600") << "" << 2;
+}
+
+void FrmMainTest::keyFilter()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+
+    start();
+    QLineEdit *target = box(boxName.toLatin1().constData());
+    target->setText(QString());
+    target->setFocus();
+    // WHEN each character arrives as a key event with its text, as a keyboard sends it
+    for (const QChar c : typed) {
+        const bool ascii = c.unicode() < 128;
+        QTest::sendKeyEvent(QTest::Click, target, ascii ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(target->text(), expected);
+    QCOMPARE(m_beeps, beeps);
+}
+
+void FrmMainTest::charactersFromInputMethodsAreFiltered()
+{
+    start();
+    QLineEdit *bankCode = box("tBLZ");
+    bankCode->setText(QString());
+    bankCode->setFocus();
+    // A dead key or compose sequence commits its character through the input method.
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\u00e4b7"));
+    QApplication::sendEvent(bankCode, &composed);
+    QCOMPARE(bankCode->text(), QStringLiteral("B7"));
+    QCOMPARE(m_beeps, 1);
+}
+
+void FrmMainTest::controlKeysPassAndPasteIsOnlyCut()
+{
+    start();
+    QLineEdit *bankCode = box("tBLZ");
+    QLineEdit *country = box("tLCO");
+    bankCode->setText(QStringLiteral("123"));
+    bankCode->setFocus();
+    bankCode->end(false);
+
+    // Backspace, and Ctrl+A/C/X/V as Qt Test sends them (the letter with Ctrl held)
+    QTest::keyClick(bankCode, Qt::Key_Backspace);
+    QCOMPARE(bankCode->text(), QStringLiteral("12"));
+    QTest::keyClick(bankCode, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(bankCode, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    QTest::keyClick(bankCode, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(bankCode->text(), QString());
+
+    // ... and as an X server sends them: the control codes 3, 22 and 24
+    bankCode->setText(QStringLiteral("777"));
+    bankCode->selectAll();
+    QTest::sendKeyEvent(QTest::Click, bankCode, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("777"));
+    QTest::sendKeyEvent(QTest::Click, bankCode, Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
+    QCOMPARE(bankCode->text(), QString());
+    QTest::sendKeyEvent(QTest::Click, bankCode, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    QCOMPARE(bankCode->text(), QStringLiteral("777"));
+    QCOMPARE(m_beeps, 0);
+
+    // Pasted text is not filtered, only cut to the box's maximum length; the IBAN follows it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab c-efghijk"));
+    bankCode->selectAll();
+    QTest::keyClick(bankCode, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(bankCode->text(), QStringLiteral("ab c-efg"));
+    QCOMPARE(box("tIBAN")->text().mid(4, 8), QStringLiteral("ab c-efg"));
+    country->setFocus();
+    QTest::keyClick(country, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(country->text(), QStringLiteral("ab"));
+    QCOMPARE(m_beeps, 0);
+}
+
+void FrmMainTest::fullBankCodeAndAccountMoveTheFocus()
+{
+    start();
+    QLineEdit *bankCode = box("tBLZ");
+    QLineEdit *account = box("tKNO");
+    QLineEdit *country = box("tLCO");
+    QLineEdit *iban = box("tIBAN");
+    bankCode->setText(QString());
+    account->setText(QStringLiteral("55"));
+    QCOMPARE(QApplication::focusWidget(), bankCode);
+
+    // WHEN typing a bank code: the eighth character moves the focus on, with the whole account selected
+    QTest::keyClicks(bankCode, QStringLiteral("7009"));
+    QCOMPARE(iban->text(), QStringLiteral("DE08000070090000000055"));
+    QCOMPARE(QApplication::focusWidget(), bankCode);
+    QTest::keyClicks(bankCode, QStringLiteral("0100"));
+    QCOMPARE(QApplication::focusWidget(), account);
+    QCOMPARE(account->selectedText(), QStringLiteral("55"));
+
+    // WHEN typing the account number over the selection: the tenth character moves to the country
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234567890"));
+    QCOMPARE(account->text(), QStringLiteral("1234567890"));
+    QCOMPARE(QApplication::focusWidget(), country);
+    QCOMPARE(country->selectedText(), QStringLiteral("DE"));
+    QCOMPARE(iban->text(), QStringLiteral("DE08700901001234567890"));
+    QCOMPARE(child<QLabel>("lIBANx")->text(), QStringLiteral("DE08 7009 0100 1234 5678 90"));
+
+    // WHEN typing a country code: it replaces the old one, recomputes and keeps the focus
+    QTest::keyClicks(country, QStringLiteral("at"));
+    QCOMPARE(country->text(), QStringLiteral("AT"));
+    QCOMPARE(iban->text(), QStringLiteral("AT87700901001234567890"));
+    QCOMPARE(QApplication::focusWidget(), country);
+}
+
+void FrmMainTest::focusStaysBelowTheFullLength()
+{
+    start();
+    QLineEdit *bankCode = box("tBLZ");
+    QLineEdit *account = box("tKNO");
+    bankCode->setText(QStringLiteral("7009010"));
+    bankCode->setFocus();
+    bankCode->end(false);
+    QTest::keyClick(bankCode, Qt::Key_Backspace);
+    QCOMPARE(QApplication::focusWidget(), bankCode);
+    QTest::keyClicks(bankCode, QStringLiteral("00"));
+    QCOMPARE(QApplication::focusWidget(), account);
+
+    // Deleting a character of the full code and typing another moves the focus again.
+    bankCode->setFocus();
+    bankCode->end(false);
+    QTest::keyClick(bankCode, Qt::Key_Backspace);
+    QCOMPARE(QApplication::focusWidget(), bankCode);
+    QTest::keyClick(bankCode, Qt::Key_9);
+    QCOMPARE(QApplication::focusWidget(), account);
+    QCOMPARE(box("tIBAN")->text().mid(4, 8), QStringLiteral("70090109"));
+}
+
+void FrmMainTest::tabOrderSelectsWholeTexts()
+{
+    start();
+    const char *order[] = { "tKNO", "tLCO", "tIBAN", "cCopy", "cExit", "tBLZ" };
+    box("tBLZ")->setText(QStringLiteral("1"));
+    box("tKNO")->setText(QStringLiteral("22"));
+    for (const char *name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+        if (auto *textBox = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            QCOMPARE(textBox->selectedText(), textBox->text());
+    }
+    // Focus that arrives by code selects the whole text as well.
+    box("tIBAN")->setFocus();
+    QCOMPARE(box("tIBAN")->selectedText(), QStringLiteral("DE59000000010000000022"));
+}
+
+void FrmMainTest::ibanBoxRefusesEdits()
+{
+    start();
+    QLineEdit *iban = box("tIBAN");
+    const QString before = iban->text();
+    iban->setFocus();
+    QTest::keyClicks(iban, QStringLiteral("X1"));
+    QTest::keyClick(iban, Qt::Key_Backspace);
+    QTest::keyClick(iban, Qt::Key_Delete);
+    QCOMPARE(iban->text(), before);
+    QVERIFY(iban->isReadOnly());
+    QCOMPARE(iban->selectedText(), before);
+}
+
+void FrmMainTest::enterCopiesTheIban()
+{
+    start();
+    box("tBLZ")->setText(QStringLiteral("70090100"));
+    box("tKNO")->setText(QStringLiteral("1234567890"));
+    box("tLCO")->setText(QStringLiteral("DE"));
+    for (const char *name : { "tBLZ", "tKNO", "tLCO", "tIBAN" }) {
+        QGuiApplication::clipboard()->clear();
+        box(name)->setFocus();
+        QTest::keyClick(box(name), Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE08700901001234567890"));
+    }
+    // Alt+K, the access key of the copy button
+    box("tKNO")->setText(QStringLiteral("1"));
+    // (an access key clicks its button the way a click looks: after a short press)
+    QTest::keyClick(m_window.get(), Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE35700901000000000001"));
+    QVERIFY(m_window->isVisible());
+}
+
+void FrmMainTest::closePathsEndTheWindowAndSave_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Alt+E") << "Alt+E";
+    QTest::newRow("cExit") << "cExit";
+    QTest::newRow("close box") << "close box";
+}
+
+void FrmMainTest::closePathsEndTheWindowAndSave()
+{
+    QFETCH(QString, path);
+    start();
+    box("tBLZ")->setText(QStringLiteral("1234"));
+    QSignalSpy finished(m_window.get(), &QDialog::finished);
+    if (path == QLatin1String("Escape"))
+        QTest::keyClick(box("tBLZ"), Qt::Key_Escape);
+    else if (path == QLatin1String("Alt+E"))
+        QTest::keyClick(m_window.get(), Qt::Key_E, Qt::AltModifier);
+    else if (path == QLatin1String("cExit"))
+        QTest::mouseClick(child<QPushButton>("cExit"), Qt::LeftButton);
+    else
+        m_window->close(); // what the title bar's close box and the system menu do
+    QTRY_VERIFY(!m_window->isVisible());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(storedSetting(QStringLiteral("Last.BLZ")), QStringLiteral("1234"));
+}
+
+void FrmMainTest::closingWhileKeysAreProcessedStaysClosed()
+{
+    start();
+    QLineEdit *account = box("tKNO");
+    account->setText(QStringLiteral("123456789"));
+    account->setFocus();
+    account->end(false);
+    // Escape typed ahead is waiting when the tenth digit lets pending events run.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QCoreApplication::postEvent(box("tLCO"), escape.clone());
+    QTest::keyClick(account, Qt::Key_0);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(storedSetting(QStringLiteral("Last.KNO")), QStringLiteral("1234567890"));
+    QCoreApplication::processEvents();
+    QVERIFY(!m_window->isVisible());
+}
+
+void FrmMainTest::layoutAndDesignTexts()
+{
+    start();
+    // 15 twips per pixel on the offscreen screen (96 dots per inch)
+    QCOMPARE(m_window->size(), QSize(273, 153));
+    QCOMPARE(child<QGroupBox>("Frame")->geometry(), QRect(6, 2, 261, 145));
+    QCOMPARE(box("tBLZ")->geometry(), QRect(12, 32, 89, 22));
+    QCOMPARE(box("tIBAN")->geometry(), QRect(12, 78, 237, 22));
+    QCOMPARE(child<QPushButton>("cExit")->geometry(), QRect(186, 110, 63, 23));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v1.01"));
+    QCOMPARE(child<QLabel>("lBLZ")->text(), QStringLiteral("Bankleitzahl:"));
+    QCOMPARE(child<QLabel>("lIBANx")->toolTip(), QStringLiteral(" IBAN im Papier-Format "));
+    QCOMPARE(child<QPushButton>("cCopy")->text(), QStringLiteral("In die Zwischenablage &kopieren"));
+    QVERIFY(child<QPushButton>("cCopy")->isDefault());
+    QCOMPARE(box("tBLZ")->maxLength(), 8);
+    QCOMPARE(box("tKNO")->maxLength(), 10);
+    QCOMPARE(box("tLCO")->maxLength(), 2);
+    QCOMPARE(box("tIBAN")->maxLength(), 22);
+    QCOMPARE(box("tIBAN")->alignment(), Qt::AlignCenter);
+    // The hand pointer: black outline, white fill, transparent around it, hot spot at the fingertip.
+    const QCursor hand = child<QPushButton>("cExit")->cursor();
+    QCOMPARE(hand.hotSpot(), QPoint(5, 0));
+    QCOMPARE(hand.bitmap().size(), QSize(32, 32));
+    QCOMPARE(child<QPushButton>("cCopy")->cursor().hotSpot(), QPoint(5, 0));
+    const QImage picture = handCursorImage();
+    QCOMPARE(picture.pixel(5, 0), qRgba(0, 0, 0, 255));
+    QCOMPARE(picture.pixel(5, 1), qRgba(255, 255, 255, 255));
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(31, 31)), 0);
+    QCOMPARE(box("tBLZ")->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // Every caption fits its control in the fonts found here.
+    for (const char *name : { "lBLZ", "lKNO", "lLCO", "lIBAN", "lIBANx" }) {
+        QLabel *label = child<QLabel>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
+    for (QPushButton *button : { child<QPushButton>("cCopy"), child<QPushButton>("cExit") }) {
+        const QString shown = QString(button->text()).remove(u'&');
+        QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 8 <= button->width(), qPrintable(shown));
+    }
+}
+
+void FrmMainTest::firstStart()
+{
+    start();
+    QCOMPARE(storedSetting(QStringLiteral("[Version]")), QStringLiteral("1.01"));
+    QCOMPARE(m_window->pos(), QPoint(32, 32));
+    QCOMPARE(box("tBLZ")->text(), QString());
+    QCOMPARE(box("tKNO")->text(), QString());
+    QCOMPARE(box("tLCO")->text(), QStringLiteral("DE"));
+    QCOMPARE(box("tIBAN")->text(), QStringLiteral("DE36000000000000000000"));
+    QCOMPARE(child<QLabel>("lIBANx")->text(), QStringLiteral("DE36 0000 0000 0000 0000 00"));
+    QCOMPARE(QApplication::focusWidget(), box("tBLZ"));
+    // Only the version is written at start; the rest waits for the close.
+    QCOMPARE(storedSetting(QStringLiteral("Win.Top")), QStringLiteral("<absent>"));
+}
+
+void FrmMainTest::restartRestoresPositionAndInputs()
+{
+    start();
+    box("tBLZ")->setText(QStringLiteral("70090100"));
+    box("tKNO")->setText(QStringLiteral("1234567890"));
+    box("tLCO")->setText(QString());
+    m_window->move(-100, 50);
+    m_window->close();
+    QCOMPARE(storedSetting(QStringLiteral("Win.Left")), QStringLiteral("-100"));
+    QCOMPARE(storedSetting(QStringLiteral("Win.Top")), QStringLiteral("50"));
+    QCOMPARE(storedSetting(QStringLiteral("Last.LCO")), QString());
+
+    start();
+    QCOMPARE(m_window->pos(), QPoint(-100, 50));
+    QCOMPARE(box("tBLZ")->text(), QStringLiteral("70090100"));
+    QCOMPARE(box("tKNO")->text(), QStringLiteral("1234567890"));
+    QCOMPARE(box("tLCO")->text(), QString()); // an empty text is not an absent key
+    QCOMPARE(box("tIBAN")->text(), QStringLiteral("41700901001234567890"));
+}
+
+void FrmMainTest::loadingMovesNoFocusAndComputesOnce()
+{
+    // Restored inputs of full length and longer than the boxes, unfiltered.
+    storeSetting(QStringLiteral("Last.BLZ"), QStringLiteral("70090100999"));
+    storeSetting(QStringLiteral("Last.KNO"), QStringLiteral("1234567890"));
+    storeSetting(QStringLiteral("Last.LCO"), QStringLiteral("de"));
+    // The language is asked for after the inputs are restored and before Calc: at that moment the
+    // outputs still show their design-time texts, so nothing has been computed yet.
+    QString ibanWhileLoading, paperWhileLoading;
+    m_window = std::make_unique<frmMain>([&] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *iban = widget->findChild<QLineEdit *>(QStringLiteral("tIBAN"))) {
+                ibanWhileLoading = iban->text();
+                paperWhileLoading = widget->findChild<QLabel *>(QStringLiteral("lIBANx"))->text();
+            }
+        return std::u16string(u"de");
+    });
+    QCOMPARE(ibanWhileLoading, QStringLiteral("DE08700901001234567890"));
+    QCOMPARE(paperWhileLoading, QStringLiteral("..."));
+    QCOMPARE(box("tBLZ")->text(), QStringLiteral("70090100"));
+    QCOMPARE(box("tLCO")->text(), QStringLiteral("de"));
+    QCOMPARE(box("tIBAN")->text(), QStringLiteral("de41700901001234567890"));
+
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), box("tBLZ"));
+}
+
+void FrmMainTest::language_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("de-DE") << "de-DE" << true;
+    QTest::newRow("DE-AT") << "DE-AT" << true;
+    QTest::newRow("blanks before de-CH") << "  de-CH" << true;
+    QTest::newRow("deu") << "deu" << true;
+    QTest::newRow("en-US") << "en-US" << false;
+    QTest::newRow("fr") << "fr" << false;
+    QTest::newRow("d") << "d" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("tab before de") << "\tde" << false; // only blanks are trimmed
+}
+
+void FrmMainTest::language()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, german);
+    start(code.toStdU16String());
+    const auto label = [this](const char *name) { return child<QLabel>(name)->text(); };
+    if (german) {
+        QCOMPARE(label("lBLZ"), QStringLiteral("Bankleitzahl:"));
+        QCOMPARE(box("tBLZ")->toolTip(), QStringLiteral(" BLZ "));
+        QCOMPARE(child<QPushButton>("cExit")->text(), QStringLiteral("B&eenden"));
+        return;
+    }
+    QCOMPARE(label("lBLZ"), QStringLiteral("Bank Code:"));
+    QCOMPARE(box("tBLZ")->toolTip(), QStringLiteral(" Bank Code: "));
+    QCOMPARE(label("lKNO"), QStringLiteral("Account Number:"));
+    QCOMPARE(box("tKNO")->toolTip(), QStringLiteral(" Account Number: "));
+    QCOMPARE(label("lLCO"), QStringLiteral("Cntry:"));
+    QCOMPARE(box("tLCO")->toolTip(), QStringLiteral(" Country Code "));
+    QCOMPARE(box("tIBAN")->toolTip(), QStringLiteral(" Calculated IBAN "));
+    QCOMPARE(child<QPushButton>("cCopy")->text(), QStringLiteral(" Copy IBAN &to clipboard "));
+    QCOMPARE(child<QPushButton>("cCopy")->toolTip(), QStringLiteral(" Copies the calculated IBAN to the clipboard ... "));
+    QCOMPARE(child<QPushButton>("cExit")->text(), QStringLiteral(" &Close "));
+    QCOMPARE(child<QPushButton>("cExit")->toolTip(), QStringLiteral(" Closes the program ... "));
+    // Unchanged in both languages
+    QCOMPARE(label("lIBAN"), QStringLiteral("IBAN:"));
+    QCOMPARE(child<QLabel>("lIBANx")->toolTip(), QStringLiteral(" IBAN im Papier-Format "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v1.01"));
+    // The English access keys: Alt+T copies, Alt+C closes.
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), box("tIBAN")->text());
+    QTest::keyClick(m_window.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!m_window->isVisible());
+}
+
+void FrmMainTest::languageFromThePlatform_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("bankCodeLabel");
+    QTest::newRow("LANG=de_DE.UTF-8") << QByteArray("de_DE.UTF-8") << "Bankleitzahl:";
+    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("en_US.UTF-8") << "Bank Code:";
+    QTest::newRow("LANG=C") << QByteArray("C") << "Bank Code:";
+}
+
+void FrmMainTest::languageFromThePlatform()
+{
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, bankCodeLabel);
+    for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANGUAGE" })
+        qunsetenv(name);
+    qputenv("LANG", lang);
+    // The program's own constructor, which asks the registry (or its stand-in) for the language.
+    m_window = std::make_unique<frmMain>();
+    QCOMPARE(child<QLabel>("lBLZ")->text(), bankCodeLabel);
+}
+
+void FrmMainTest::corruptPositionFallsBack_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("not a number") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("infinite") << "inf";
+    QTest::newRow("not a number (nan)") << "nan";
+    QTest::newRow("beyond single precision") << "1e40";
+    QTest::newRow("far beyond every screen") << "3e37";
+}
+
+void FrmMainTest::corruptPositionFallsBack()
+{
+    QFETCH(QString, stored);
+    storeSetting(QStringLiteral("Win.Top"), stored);
+    storeSetting(QStringLiteral("Win.Left"), QStringLiteral("100"));
+    start();
+    QCOMPARE(m_window->pos(), QPoint(100, 32));
+    QCOMPARE(box("tIBAN")->text(), QStringLiteral("DE36000000000000000000"));
+}
+
+void FrmMainTest::positionOffEveryScreenFallsBack()
+{
+    storeSetting(QStringLiteral("Win.Top"), QStringLiteral("50"));
+    storeSetting(QStringLiteral("Win.Left"), QStringLiteral("5000"));
+    start();
+    QCOMPARE(m_window->pos(), QPoint(32, 32));
+}
+
+void FrmMainTest::unwritableStoreDoesNotStopTheProgram()
+{
+    // The store's folder lies below a plain file: nothing can be written there, whoever runs the test.
+    QFile blocker(m_settingsDir->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName() + QStringLiteral("/settings"));
+    start();
+    QCOMPARE(box("tLCO")->text(), QStringLiteral("DE"));
+    box("tBLZ")->setText(QStringLiteral("1"));
+    m_window->close();
+    QVERIFY(!m_window->isVisible());
+}
+
+QTEST_MAIN(FrmMainTest)
+#include "frmmain_test.moc"
