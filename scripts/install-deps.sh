@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs, from Debian's packages, whatever the build needs and is missing. Run as root.
+# Usage: install-deps.sh [run|test]   (test adds what the test suite needs)
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core libgtest-dev googletest)
+if [ "${1:-run}" = test ]; then
+    # Headless GUI tests in a real X server; the Windows variants cross-compiled and run under Wine.
+    packages+=(xvfb xauth xdotool xclip
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the built program in a real X server (Xvfb) with a throwaway HOME and real key events:
+# type a bank code, an account number and a country code, copy with Enter and read the clipboard,
+# close with Escape; then start again and find the inputs, the IBAN and the position restored.
+# Usage: e2e_xvfb.sh path/to/quindle
+set -euo pipefail
+quindle=$(realpath "$1")
+
+work=$(mktemp -d)
+server=
+program=
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset XDG_CONFIG_HOME LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# -displayfd picks a free display and tells its number once the server accepts clients.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+server=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+start_program() {
+    "$quindle" >>"$work/quindle.log" 2>&1 &
+    program=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindle') || fail "no window appeared"
+    window=$(echo "$window" | head -n 1)
+    xdotool windowfocus --sync "$window"
+}
+
+clipboard_after_enter() {
+    xdotool key Return
+    for _ in $(seq 50); do
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+        [ -n "$text" ] && break
+        sleep 0.1
+    done
+    echo "$text"
+}
+
+expect_end() {
+    for _ in $(seq 100); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program" 2>/dev/null && fail "the program did not end after Escape"
+    wait "$program" || fail "the program ended with an error"
+    program=
+}
+
+# First start: type as a user would; the focus moves on by itself after 8 and 10 characters, and
+# small letters in the country box become capitals.
+start_program
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Quindle  v1.01" ] || fail "title is '$title'"
+xdotool type --delay 40 "70090100"
+xdotool type --delay 40 "1234567890"
+copied=$(clipboard_after_enter)
+[ "$copied" = "DE08700901001234567890" ] || fail "clipboard holds '$copied' after the German account"
+xdotool type --delay 40 "at"
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT87700901001234567890" ] || fail "clipboard holds '$copied' after the country code"
+xdotool windowmove --sync "$window" 100 50
+sleep 0.3
+xdotool key Escape
+expect_end
+echo "first run: typed, copied and closed"
+
+# Second start: inputs, IBAN, position and title come back.
+echo -n | xclip -selection clipboard
+start_program
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Quindle  v1.01" ] || fail "title after restart is '$title'"
+position=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([-0-9]*,[-0-9]*\).*/\1/p')
+[ "$position" = "100,50" ] || fail "window opened at $position, not 100,50"
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT87700901001234567890" ] || fail "clipboard holds '$copied' after the restart"
+xdotool key Escape
+expect_end
+echo "second run: inputs, IBAN and position restored"
