@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "appicon.h"
 #include "handcursor.h"
 #include "iban.h"
 #include "keyfilter.h"
@@ -67,8 +68,9 @@ QFont boxFont()
     return font;
 }
 
-// The per-user settings store: the registry on Windows, an INI file under the user's
-// configuration folder elsewhere (XDG_CONFIG_HOME, else ~/.config).
+// The per-user settings store, with the application name as Qt's organization and the section as
+// its application: HKEY_CURRENT_USER\Software\Kestmoor\Quindle on Windows, an INI file
+// Kestmoor/Quindle.ini under the user's configuration folder (XDG_CONFIG_HOME, else ~/.config) elsewhere.
 std::unique_ptr<QSettings> openSettings(const QString &appName, const QString &appSection)
 {
 #ifdef Q_OS_WIN
@@ -76,9 +78,7 @@ std::unique_ptr<QSettings> openSettings(const QString &appName, const QString &a
 #else
     constexpr QSettings::Format format = QSettings::IniFormat;
 #endif
-    auto settings = std::make_unique<QSettings>(format, QSettings::UserScope, appName);
-    settings->beginGroup(appSection);
-    return settings;
+    return std::make_unique<QSettings>(format, QSettings::UserScope, appName, appSection);
 }
 
 constexpr int kDefaultPositionPixels = 32;
@@ -149,6 +149,7 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
         widget->setObjectName(QLatin1String(name));
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quindle"));
+    setWindowIcon(appIcon());
     setFont(windowFont());
     setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2295 / twipsPerPixelY()));
     placeTwips(Frame, 90, 30, 3915, 2175);

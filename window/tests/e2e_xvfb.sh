@@ -79,6 +79,9 @@ xdotool windowmove --sync "$window" 100 50
 sleep 0.3
 xdotool key Escape
 expect_end
+store=$HOME/.config/Kestmoor/Quindle.ini
+grep -qx 'Win.Left=100' "$store" || fail "the store holds no Win.Left=100: $(cat "$store" 2>&1)"
+grep -qx 'Last.LCO=AT' "$store" || fail "the store holds no Last.LCO=AT"
 echo "first run: typed, copied and closed"
 
 # Second start: inputs, IBAN, position and title come back.

@@ -101,14 +101,14 @@ void FrmMainTest::cleanup()
 
 void FrmMainTest::storeSetting(const QString &key, const QString &value)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestmoor"));
-    settings.setValue(QStringLiteral("Quindle/") + key, value);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestmoor"), QStringLiteral("Quindle"));
+    settings.setValue(key, value);
 }
 
 QString FrmMainTest::storedSetting(const QString &key)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestmoor"));
-    return settings.value(QStringLiteral("Quindle/") + key, QStringLiteral("<absent>")).toString();
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestmoor"), QStringLiteral("Quindle"));
+    return settings.value(key, QStringLiteral("<absent>")).toString();
 }
 
 void FrmMainTest::keyFilter_data()
