@@ -194,9 +194,9 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     setTabOrder(tIBAN, cCopy);
     setTabOrder(cCopy, cExit);
 
-    tBLZ->setKeyPressHandler([this](std::int16_t code) { return bankDataKeyPress(code); });
-    tKNO->setKeyPressHandler([this](std::int16_t code) { return bankDataKeyPress(code); });
-    tLCO->setKeyPressHandler([this](std::int16_t code) { return countryKeyPress(code); });
+    tBLZ->setKeyPressHandler([this](std::int16_t code) { return typedKey(code, KeyFilter::DigitsAndLetters); });
+    tKNO->setKeyPressHandler([this](std::int16_t code) { return typedKey(code, KeyFilter::DigitsAndLetters); });
+    tLCO->setKeyPressHandler([this](std::int16_t code) { return typedKey(code, KeyFilter::LettersOnly); });
     connect(tBLZ, &QLineEdit::textChanged, this, &frmMain::tBLZChange);
     connect(tKNO, &QLineEdit::textChanged, this, &frmMain::tKNOChange);
     connect(tLCO, &QLineEdit::textChanged, this, &frmMain::tLCOChange);
@@ -288,17 +288,9 @@ void frmMain::Calc()
     lIBANx->setText(fromU16(iban::paperForm(view(tIBAN->text()))));
 }
 
-std::int16_t frmMain::bankDataKeyPress(std::int16_t code)
+std::int16_t frmMain::typedKey(std::int16_t code, KeyFilter filter)
 {
-    const std::int16_t accepted = filterKeyCode(code, KeyFilter::DigitsAndLetters);
-    if (accepted == 0)
-        m_beep();
-    return accepted;
-}
-
-std::int16_t frmMain::countryKeyPress(std::int16_t code)
-{
-    const std::int16_t accepted = filterKeyCode(code, KeyFilter::LettersOnly);
+    const std::int16_t accepted = filterKeyCode(code, filter);
     if (accepted == 0)
         m_beep();
     return accepted;

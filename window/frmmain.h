@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QSettings;
 class TextBox;
+enum class KeyFilter;
 
 // The program's only window. Its constructor lays out the controls with their German texts and
 // then runs Load: the title with the version, the position and the last inputs from the settings
@@ -47,8 +48,8 @@ private:
     void SetLanguage();
     void Calc();
 
-    std::int16_t bankDataKeyPress(std::int16_t code);
-    std::int16_t countryKeyPress(std::int16_t code);
+    // The key filter of the input boxes: returns the code to insert, or 0 after a beep.
+    std::int16_t typedKey(std::int16_t code, KeyFilter filter);
     void tBLZChange();
     void tKNOChange();
     void tLCOChange();
