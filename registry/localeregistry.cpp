@@ -20,6 +20,15 @@ namespace
         return {};
     }
 
+    // The bytes of "text" as characters of the stand-in's code page (ISO 8859-1).
+    std::u16string latin1(const std::string &text)
+    {
+        std::u16string characters;
+        for (const char c : text)
+            characters += char16_t(static_cast<unsigned char>(c));
+        return characters;
+    }
+
 } // namespace
 
 std::string localeNameOf(std::string_view posixLocale)
@@ -52,11 +61,10 @@ MemoryRegistry languageRegistry(const std::function<const char *(const char *)> 
     MemoryRegistry registry;
     const std::string locale = localeNameOf(firstSet(environment, { "LC_ALL", "LC_MESSAGES", "LANG" }));
     if (!locale.empty())
-        registry.setText(kCurrentUser, "Control Panel\\International", "LocaleName", std::u16string(locale.begin(), locale.end()));
+        registry.setText(kCurrentUser, "Control Panel\\International", "LocaleName", latin1(locale));
     const std::string languages = acceptLanguageOf(firstSet(environment, { "LANGUAGE" }));
     if (!languages.empty())
-        registry.setText(
-            kCurrentUser, "Software\\Microsoft\\Internet Explorer\\International", "AcceptLanguage", std::u16string(languages.begin(), languages.end()));
+        registry.setText(kCurrentUser, "Software\\Microsoft\\Internet Explorer\\International", "AcceptLanguage", latin1(languages));
     return registry;
 }
 

@@ -6,9 +6,11 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core libgtest-dev googletest)
 if [ "${1:-run}" = test ]; then
-    # Headless GUI tests in a real X server; the Windows variants cross-compiled and run under Wine.
+    # Headless GUI tests in a real X server; the Windows variants cross-compiled and run under Wine;
+    # clang's sanitizers and libFuzzer.
     packages+=(xvfb xauth xdotool xclip
-        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales)
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
+        clang libclang-rt-14-dev)
 fi
 
 missing=()

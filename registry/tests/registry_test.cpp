@@ -203,6 +203,9 @@ TEST(LocaleRegistry, TheEnvironmentDecidesWhatTheStandInHolds)
     EXPECT_EQ(lngCodeFor({ { "LANG", "C" }, { "LANGUAGE", "de_DE:en" } }), u"de-DE,en");
     EXPECT_EQ(lngCodeFor({ { "LANG", "en_GB.UTF-8" }, { "LANGUAGE", "de_DE:en" } }), u"en-GB");
 
+    // Bytes above 127 keep their value as characters of the stand-in's code page.
+    EXPECT_EQ(lngCodeFor({ { "LANG", "x\xe9_CH" } }), u"x\u00e9-CH");
+
     // Nothing lies under HKEY_USERS.
     registry::MemoryRegistry memory = registry::languageRegistry([](const char *) -> const char * { return "de_DE"; });
     EXPECT_EQ(registry::Registry(u"HKEY_USERS\\.DEFAULT\\Control Panel\\International\\LocaleName", memory), RegistryValue());
