@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, whatever the build needs and is missing. Run as root.
-# Usage: install-deps.sh [run|test]   (test adds what the test suite needs)
+# Usage: install-deps.sh [run|test|screenshot]   (test adds what the test suite needs)
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core libgtest-dev googletest)
 if [ "${1:-run}" = test ]; then
     # Headless GUI tests in a real X server; the Windows variants cross-compiled and run under Wine;
-    # clang's sanitizers and libFuzzer.
+    # clang's sanitizers and libFuzzer; the checks of the desktop files and the Debian package.
     packages+=(xvfb xauth xdotool xclip
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
-        clang libclang-rt-14-dev)
+        clang libclang-rt-14-dev
+        desktop-file-utils appstream lintian dpkg-dev file)
+fi
+if [ "${1:-run}" = screenshot ]; then
+    packages+=(xvfb xauth xdotool x11-apps imagemagick)
 fi
 
 missing=()

@@ -240,6 +240,7 @@ void frmMain::Load(const LanguageSource &languageSource)
         language.chop(1);
     UserLang = language.left(2).toLower();
     SetLanguage();
+    nameControlsForScreenReaders();
 
     lIBANx->setText(QString());
     tIBAN->setText(QString());
@@ -278,6 +279,21 @@ void frmMain::SetLanguage()
     // The labels size themselves to their captions.
     for (QLabel *label : { lBLZ, lKNO, lLCO })
         label->adjustSize();
+}
+
+void frmMain::nameControlsForScreenReaders()
+{
+    // A screen reader announces "Bankleitzahl", not "text box": each box takes its label's caption
+    // without the colon, each button its caption without the access-key mark and the outer blanks.
+    const std::pair<QWidget *, QLabel *> boxes[] = { { tBLZ, lBLZ }, { tKNO, lKNO }, { tLCO, lLCO }, { tIBAN, lIBAN } };
+    for (const auto &[box, label] : boxes) {
+        QString name = label->text().trimmed();
+        if (name.endsWith(u':'))
+            name.chop(1);
+        box->setAccessibleName(name);
+    }
+    for (QPushButton *button : { cCopy, cExit })
+        button->setAccessibleName(QString(button->text()).remove(u'&').trimmed());
 }
 
 void frmMain::Calc()

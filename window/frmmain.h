@@ -46,6 +46,7 @@ private:
     void Load(const LanguageSource &languageSource);
     void Unload();
     void SetLanguage();
+    void nameControlsForScreenReaders();
     void Calc();
 
     // The key filter of the input boxes: returns the code to insert, or 0 after a beep.

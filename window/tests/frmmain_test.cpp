@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmmain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QBitmap>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void corruptPositionFallsBack();
     void positionOffEveryScreenFallsBack();
     void unwritableStoreDoesNotStopTheProgram();
+    void screenReadersHearTheLabels_data();
+    void screenReadersHearTheLabels();
 
 private:
     // Creates, shows and activates the window; "language" is what the registry would give.
@@ -599,6 +602,27 @@ void FrmMainTest::unwritableStoreDoesNotStopTheProgram()
     box("tBLZ")->setText(QStringLiteral("1"));
     m_window->close();
     QVERIFY(!m_window->isVisible());
+}
+
+void FrmMainTest::screenReadersHearTheLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names"); // tBLZ, tKNO, tLCO, tIBAN, cCopy, cExit
+    QTest::newRow("German") << "de-DE" << QStringList { "Bankleitzahl", "Konto-Nummer", "Land", "IBAN", "In die Zwischenablage kopieren", "Beenden" };
+    QTest::newRow("English") << "en-US" << QStringList { "Bank Code", "Account Number", "Cntry", "IBAN", "Copy IBAN to clipboard", "Close" };
+}
+
+void FrmMainTest::screenReadersHearTheLabels()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    start(language.toStdU16String());
+    const char *controls[] = { "tBLZ", "tKNO", "tLCO", "tIBAN", "cCopy", "cExit" };
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child<QWidget>(controls[i]));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), names[i]);
+    }
 }
 
 QTEST_MAIN(FrmMainTest)

@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: MIT
+# Installing as a desktop application: the executable, its menu entry, its icon in the hicolor
+# theme and its AppStream metadata, all under one application id; and a Debian package of it.
+include(GNUInstallDirs)
+
+configure_file(${PROJECT_SOURCE_DIR}/data/quindle.desktop.in ${PROJECT_BINARY_DIR}/data/${QUINDLE_APP_ID}.desktop @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/quindle.metainfo.xml.in ${PROJECT_BINARY_DIR}/data/${QUINDLE_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS quindle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/data/${QUINDLE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/data/${QUINDLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48 64 128)
+    install(FILES ${QUINDLE_ICON_DIR}/quindle-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${QUINDLE_APP_ID}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/data/quindle.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUINDLE_APP_ID}.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+# Debian wants the changelog and the manual page compressed, without a time stamp inside.
+foreach(file changelog quindle.1)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/data/${file}.gz
+        COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/data/${file} > ${PROJECT_BINARY_DIR}/data/${file}.gz
+        DEPENDS ${PROJECT_SOURCE_DIR}/data/${file})
+    list(APPEND _compressedDocs ${PROJECT_BINARY_DIR}/data/${file}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${_compressedDocs})
+install(FILES ${PROJECT_BINARY_DIR}/data/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/data/quindle.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quindle)
+set(CPACK_PACKAGE_VERSION ${QUINDLE_VERSION_TEXT})
+set(CPACK_PACKAGE_VENDOR Kestmoor)
+set(CPACK_PACKAGE_CONTACT "Quindle developers <quindle@kestmoor.de>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "computes the IBAN of a German bank account")
+set(CPACK_PACKAGE_DESCRIPTION "Quindle turns a German bank code (Bankleitzahl) and account number into the\n International Bank Account Number while you type, in its electronic form,\n ready to copy, and in its paper form, in groups of four.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kestmoor.de/quindle")
+# The xcb platform plugin is not a linked library, so shlibdeps cannot find it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+include(CPack)
+
+if(BUILD_TESTING)
+    add_test(NAME package COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-package.sh ${PROJECT_BINARY_DIR} ${QUINDLE_APP_ID} ${QUINDLE_VERSION_TEXT})
+    set_tests_properties(package PROPERTIES TIMEOUT 300)
+    # The Windows resource scripts (version block and icon group) compile with mingw-w64's windres.
+    find_program(QUINDLE_WINDRES x86_64-w64-mingw32-windres)
+    if(QUINDLE_WINDRES)
+        add_test(NAME windows_resources
+            COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR}
+                sh -c "${QUINDLE_WINDRES} ${QUINDLE_VERSION_RESOURCE} -o version_rc.o && ${QUINDLE_WINDRES} ${QUINDLE_ICON_RESOURCE} -o icon_rc.o")
+    endif()
+endif()

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Checks what installing gives a desktop: the files in their standard places (a DESTDIR install),
+# the verdicts of desktop-file-validate, appstreamcli and lintian, and the Debian package's
+# version, dependencies and contents (unpacked with dpkg -x).
+# Usage: check-package.sh BUILD_DIR APP_ID VERSION_TEXT
+set -euo pipefail
+build=$1 id=$2 version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+expected=(
+    usr/bin/quindle
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/16x16/apps/$id.png"
+    "usr/share/icons/hicolor/32x32/apps/$id.png"
+    "usr/share/icons/hicolor/48x48/apps/$id.png"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    usr/share/man/man1/quindle.1.gz
+    usr/share/doc/quindle/copyright
+)
+
+DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
+for file in "${expected[@]}"; do
+    [ -f "$work/root/$file" ] || fail "install put no $file"
+done
+desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+grep -qx "Exec=quindle" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry does not start quindle"
+grep -qx "Icon=$id" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry names another icon"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+file "$work/root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q "32 x 32" || fail "the 32 x 32 icon has another size"
+
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+deb=$(ls "$work"/package/quindle_*.deb)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is $(dpkg-deb -f "$deb" Version)"
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "shlibdeps found no Qt dependency"
+lintian --fail-on error "$deb" || fail "lintian reports errors"
+dpkg -x "$deb" "$work/unpacked"
+for file in "${expected[@]}"; do
+    [ -f "$work/unpacked/$file" ] || fail "the package holds no $file"
+done
+echo "package $(basename "$deb") checked"
