@@ -25,6 +25,10 @@ struct Iban {
 // Computes both forms of the IBAN from "bankCode", "accountNumber" and "countryCode".
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
 
+// Writes both forms into "result", reusing its buffers: once they have grown to the size of an
+// IBAN, a computation allocates no memory.
+void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, Iban &result);
+
 // Returns the electronic form alone: "countryCode", the two check digits, "bankCode" padded to 8
 // characters and "accountNumber" padded to 10.
 std::u16string electronicForm(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);

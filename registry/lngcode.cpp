@@ -11,23 +11,23 @@ namespace registry
 namespace
 {
 
-    // In order of preference.
-    constexpr std::array<std::u16string_view, 3> kLanguagePaths = {
-        u"HKCU\\Control Panel\\International\\LocaleName",
-        u"HKEY_USERS\\.DEFAULT\\Control Panel\\International\\LocaleName",
-        u"HKCU\\Software\\Microsoft\\Internet Explorer\\International\\AcceptLanguage",
-    };
+// In order of preference.
+constexpr std::array<std::u16string_view, 3> kLanguagePaths = {
+    u"HKCU\\Control Panel\\International\\LocaleName",
+    u"HKEY_USERS\\.DEFAULT\\Control Panel\\International\\LocaleName",
+    u"HKCU\\Software\\Microsoft\\Internet Explorer\\International\\AcceptLanguage",
+};
 
-    struct ToText {
-        std::u16string operator()(std::monostate) const { return {}; }
-        std::u16string operator()(const std::u16string &text) const { return text; }
-        std::u16string operator()(std::int32_t number) const
-        {
-            const std::string digits = std::to_string(number);
-            return std::u16string(digits.begin(), digits.end());
-        }
-        std::u16string operator()(const std::vector<std::uint8_t> &bytes) const { return std::u16string(bytes.begin(), bytes.end()); }
-    };
+struct ToText {
+    std::u16string operator()(std::monostate) const { return {}; }
+    std::u16string operator()(const std::u16string &text) const { return text; }
+    std::u16string operator()(std::int32_t number) const
+    {
+        const std::string digits = std::to_string(number);
+        return std::u16string(digits.begin(), digits.end());
+    }
+    std::u16string operator()(const std::vector<std::uint8_t> &bytes) const { return std::u16string(bytes.begin(), bytes.end()); }
+};
 
 } // namespace
 

@@ -7,27 +7,27 @@ namespace registry
 namespace
 {
 
-    constexpr std::uint32_t kCurrentUser = 0x80000001;
+constexpr std::uint32_t kCurrentUser = 0x80000001;
 
-    // The value of the first of "names" that is set and not empty, as the C library chooses the locale.
-    std::string_view firstSet(const std::function<const char *(const char *)> &environment, std::initializer_list<const char *> names)
-    {
-        for (const char *name : names) {
-            const char *value = environment(name);
-            if (value && *value)
-                return value;
-        }
-        return {};
+// The value of the first of "names" that is set and not empty, as the C library chooses the locale.
+std::string_view firstSet(const std::function<const char *(const char *)> &environment, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        const char *value = environment(name);
+        if (value && *value)
+            return value;
     }
+    return {};
+}
 
-    // The bytes of "text" as characters of the stand-in's code page (ISO 8859-1).
-    std::u16string latin1(const std::string &text)
-    {
-        std::u16string characters;
-        for (const char c : text)
-            characters += char16_t(static_cast<unsigned char>(c));
-        return characters;
-    }
+// The bytes of "text" as characters of the stand-in's code page (ISO 8859-1).
+std::u16string latin1(const std::string &text)
+{
+    std::u16string characters;
+    for (const char c : text)
+        characters += char16_t(static_cast<unsigned char>(c));
+    return characters;
+}
 
 } // namespace
 

@@ -9,15 +9,15 @@ namespace registry
 namespace
 {
 
-    bool isPredefinedRoot(std::uint32_t root) { return root >= 0x80000000 && root <= 0x80000006; }
+bool isPredefinedRoot(std::uint32_t root) { return root >= 0x80000000 && root <= 0x80000006; }
 
-    std::string toLowerAscii(std::string text)
-    {
-        for (char &c : text)
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-        return text;
-    }
+std::string toLowerAscii(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
+}
 
 } // namespace
 

@@ -18,74 +18,74 @@ namespace registry
 namespace
 {
 
-    struct RootName {
-        std::u16string_view name;
-        std::uint32_t handle;
-    };
+struct RootName {
+    std::u16string_view name;
+    std::uint32_t handle;
+};
 
-    constexpr std::array<RootName, 12> kRootNames = { {
-        { u"HKCR", 0x80000000 },
-        { u"HKEY_CLASSES_ROOT", 0x80000000 },
-        { u"HKCU", 0x80000001 },
-        { u"HKEY_CURRENT_USER", 0x80000001 },
-        { u"HKLM", 0x80000002 },
-        { u"HKEY_LOCAL_MACHINE", 0x80000002 },
-        { u"HKEY_USERS", 0x80000003 },
-        { u"HKPD", 0x80000004 },
-        { u"HKEY_PERFORMANCE_DATA", 0x80000004 },
-        { u"HKEY_CURRENT_CONFIG", 0x80000005 },
-        { u"HKDD", 0x80000006 },
-        { u"HKEY_DYN_DATA", 0x80000006 },
-    } };
+constexpr std::array<RootName, 12> kRootNames = { {
+    { u"HKCR", 0x80000000 },
+    { u"HKEY_CLASSES_ROOT", 0x80000000 },
+    { u"HKCU", 0x80000001 },
+    { u"HKEY_CURRENT_USER", 0x80000001 },
+    { u"HKLM", 0x80000002 },
+    { u"HKEY_LOCAL_MACHINE", 0x80000002 },
+    { u"HKEY_USERS", 0x80000003 },
+    { u"HKPD", 0x80000004 },
+    { u"HKEY_PERFORMANCE_DATA", 0x80000004 },
+    { u"HKEY_CURRENT_CONFIG", 0x80000005 },
+    { u"HKDD", 0x80000006 },
+    { u"HKEY_DYN_DATA", 0x80000006 },
+} };
 
-    std::u16string toUpperAscii(std::u16string_view text)
-    {
-        std::u16string upper(text);
-        for (char16_t &c : upper)
-            if (c >= u'a' && c <= u'z')
-                c = char16_t(c - u'a' + u'A');
-        return upper;
-    }
+std::u16string toUpperAscii(std::u16string_view text)
+{
+    std::u16string upper(text);
+    for (char16_t &c : upper)
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - u'a' + u'A');
+    return upper;
+}
 
-    RegistryValue readText(RegistryApi &api, KeyHandle key, const std::string &valueName)
-    {
-        std::uint32_t type = 0;
-        std::uint32_t size = 0;
-        if (api.queryValue(key, valueName, &type, nullptr, &size) != Success || type != RegSz)
-            return {};
-        std::string buffer(size, ' ');
-        api.queryValue(key, valueName, &type, reinterpret_cast<unsigned char *>(buffer.data()), &size);
-        std::u16string text = api.fromAnsi(buffer);
-        // A text stored with its terminator, or with a 0 inside, ends at the first 0.
-        const std::size_t end = text.find(u'\0');
-        if (end != std::u16string::npos)
-            text.resize(end);
-        return text;
-    }
+RegistryValue readText(RegistryApi &api, KeyHandle key, const std::string &valueName)
+{
+    std::uint32_t type = 0;
+    std::uint32_t size = 0;
+    if (api.queryValue(key, valueName, &type, nullptr, &size) != Success || type != RegSz)
+        return {};
+    std::string buffer(size, ' ');
+    api.queryValue(key, valueName, &type, reinterpret_cast<unsigned char *>(buffer.data()), &size);
+    std::u16string text = api.fromAnsi(buffer);
+    // A text stored with its terminator, or with a 0 inside, ends at the first 0.
+    const std::size_t end = text.find(u'\0');
+    if (end != std::u16string::npos)
+        text.resize(end);
+    return text;
+}
 
-    RegistryValue readBytes(RegistryApi &api, KeyHandle key, const std::string &valueName)
-    {
-        std::uint32_t type = 0;
-        std::uint32_t size = 0;
-        if (api.queryValue(key, valueName, &type, nullptr, &size) != Success || type != RegBinary)
-            return {};
-        // A value of no bytes gives an empty array; the query then has no buffer to fill.
-        std::vector<std::uint8_t> bytes(size);
-        api.queryValue(key, valueName, &type, bytes.empty() ? nullptr : bytes.data(), &size);
-        return bytes;
-    }
+RegistryValue readBytes(RegistryApi &api, KeyHandle key, const std::string &valueName)
+{
+    std::uint32_t type = 0;
+    std::uint32_t size = 0;
+    if (api.queryValue(key, valueName, &type, nullptr, &size) != Success || type != RegBinary)
+        return {};
+    // A value of no bytes gives an empty array; the query then has no buffer to fill.
+    std::vector<std::uint8_t> bytes(size);
+    api.queryValue(key, valueName, &type, bytes.empty() ? nullptr : bytes.data(), &size);
+    return bytes;
+}
 
-    RegistryValue readInteger(RegistryApi &api, KeyHandle key, const std::string &valueName)
-    {
-        std::uint32_t type = 0;
-        std::uint32_t size = sizeof(std::int32_t);
-        unsigned char data[sizeof(std::int32_t)] = {};
-        if (api.queryValue(key, valueName, &type, data, &size) != Success || type != RegDword)
-            return {};
-        std::int32_t value = 0;
-        std::memcpy(&value, data, sizeof value);
-        return value;
-    }
+RegistryValue readInteger(RegistryApi &api, KeyHandle key, const std::string &valueName)
+{
+    std::uint32_t type = 0;
+    std::uint32_t size = sizeof(std::int32_t);
+    unsigned char data[sizeof(std::int32_t)] = {};
+    if (api.queryValue(key, valueName, &type, data, &size) != Success || type != RegDword)
+        return {};
+    std::int32_t value = 0;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
 
 } // namespace
 

@@ -11,11 +11,11 @@ namespace registry
 namespace
 {
 
-    // The predefined keys are 32-bit values that the API sign-extends to a pointer (HKEY_CLASSES_ROOT
-    // is (HKEY)(ULONG_PTR)(LONG)0x80000000).
-    HKEY toHkey(KeyHandle handle) { return reinterpret_cast<HKEY>(handle); }
+// The predefined keys are 32-bit values that the API sign-extends to a pointer (HKEY_CLASSES_ROOT
+// is (HKEY)(ULONG_PTR)(LONG)0x80000000).
+HKEY toHkey(KeyHandle handle) { return reinterpret_cast<HKEY>(handle); }
 
-    KeyHandle rootHandle(std::uint32_t root) { return KeyHandle(ULONG_PTR(LONG(root))); }
+KeyHandle rootHandle(std::uint32_t root) { return KeyHandle(ULONG_PTR(LONG(root))); }
 
 } // namespace
 
