@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "iban.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace iban
 {
@@ -12,92 +15,140 @@ namespace
 constexpr std::size_t kBankCodeLength = 8;
 constexpr std::size_t kAccountNumberLength = 10;
 
-// Calls "emit" with each decimal digit that "text" stands for: a digit itself, a capital letter
-// as its two-digit value (A = 10 ... Z = 35); every other character adds nothing.
-template <typename Emit> void forEachDigit(std::u16string_view text, Emit emit)
+// Returns the number of decimal digits that "c" stands for (a digit 1, a capital letter 2, every
+// other character 0) and sets "value" to them: a digit its value, a letter A = 10 ... Z = 35.
+unsigned digitGroup(char16_t c, unsigned &value)
 {
-    for (const char16_t c : text) {
-        if (c >= u'0' && c <= u'9') {
-            emit(unsigned(c - u'0'));
-        } else if (c >= u'A' && c <= u'Z') {
-            const unsigned value = c - u'A' + 10;
-            emit(value / 10);
-            emit(value % 10);
-        }
-    }
+    value = unsigned(c) - u'0';
+    if (value < 10)
+        return 1;
+    value = unsigned(c) - u'A' + 10;
+    return value - 10 < 26 ? 2 : 0;
 }
 
-// The remainder modulo 97 of a decimal number fed digit by digit. The digits collect in a 64-bit
-// integer that is reduced only when one more digit could overflow it, so no length can fail.
+// If the four characters at "text" are all digits, sets "value" to the number they write and
+// returns true. Reads them as one 64-bit word of four 16-bit lanes (first character lowest).
+bool fourDigits(const char16_t *text, std::uint64_t &value)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    std::uint64_t lanes;
+    std::memcpy(&lanes, text, sizeof lanes);
+    // Each lane is 0x0030 to 0x0039: its top twelve bits say 0x003, and adding 6 keeps them so.
+    constexpr std::uint64_t kHigh = 0xFFF0FFF0FFF0FFF0, kZeros = 0x0030003000300030, kSixes = 0x0006000600060006;
+    if ((((lanes & kHigh) ^ kZeros) | (((lanes + kSixes) & kHigh) ^ kZeros)) != 0)
+        return false;
+    const std::uint64_t digits = lanes & 0x000F000F000F000F; // d0 | d1 << 16 | d2 << 32 | d3 << 48
+    const std::uint64_t pairs = (digits * 10 + (digits >> 16)) & 0x000000FF000000FF; // d0d1 | d2d3 << 32
+    value = (pairs & 0xFF) * 100 + (pairs >> 32);
+    return true;
+}
+
+// The remainder modulo 97 of a decimal number fed as text. The digits collect in a 64-bit integer,
+// eight or four characters at a time where they are all digits, and the integer is reduced modulo
+// 97 whenever eight more digits could carry it beyond 10^18, so no length can fail.
 class Mod97
 {
 public:
-    void addDigit(unsigned digit)
-    {
-        if (m_value >= kReduceAt)
-            m_value %= 97;
-        m_value = m_value * 10 + digit;
-    }
     void addText(std::u16string_view text)
     {
-        forEachDigit(text, [this](unsigned digit) { addDigit(digit); });
+        std::uint64_t value = m_value;
+        const char16_t *next = text.data();
+        const char16_t *const end = next + text.size();
+        while (next != end) {
+            if (value >= kReduceAt)
+                value %= 97;
+            std::uint64_t high, low;
+            if (end - next >= 8 && fourDigits(next, high) && fourDigits(next + 4, low)) {
+                value = value * 100000000 + high * 10000 + low;
+                next += 8;
+                continue;
+            }
+            if (end - next >= 4 && fourDigits(next, high)) {
+                value = value * 10000 + high;
+                next += 4;
+                continue;
+            }
+            unsigned digits;
+            const unsigned width = digitGroup(*next++, digits);
+            if (width != 0)
+                value = value * (width == 1 ? 10 : 100) + digits;
+        }
+        m_value = value;
     }
+    // Appends the two digits "00" that close the number.
+    void addDoubleZero() { m_value = m_value % 97 * 100; }
     int remainder() const { return int(m_value % 97); }
 
 private:
-    // Below 2^59, ten times the value plus a digit stays below 2^63.
-    static constexpr std::uint64_t kReduceAt = std::uint64_t(1) << 59;
+    static constexpr std::uint64_t kReduceAt = 10000000000; // 10^10
     std::uint64_t m_value = 0;
 };
 
-// Appends "text" padded on the left with "0" to "length" characters, or its last "length" characters.
-void appendPadded(std::u16string &out, std::u16string_view text, std::size_t length)
+// Writes "text" padded on the left with "0" to "Length" characters, or its last "Length"
+// characters, to "out"; returns the end of what it wrote. A field of full length, the usual case,
+// is one copy of a fixed size.
+template <std::size_t Length> char16_t *writePadded(char16_t *out, std::u16string_view text)
 {
-    if (text.size() >= length) {
-        out.append(text.substr(text.size() - length));
-    } else {
-        out.append(length - text.size(), u'0');
-        out.append(text);
+    if (text.size() >= Length) {
+        std::memcpy(out, text.data() + text.size() - Length, Length * sizeof(char16_t));
+        return out + Length;
     }
+    out = std::fill_n(out, Length - text.size(), u'0');
+    return std::copy(text.begin(), text.end(), out);
 }
 
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isHighSurrogate(char16_t c) { return (c & 0xFC00) == 0xD800; }
 
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool isLowSurrogate(char16_t c) { return (c & 0xFC00) == 0xDC00; }
 
 // Writes the electronic form into "electronic", reusing its buffer.
 void writeElectronicForm(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
 {
-    electronic.clear();
-    electronic.append(countryCode);
-    electronic.append(u"00"); // placeholder for the check digits
-    const std::size_t bankDataStart = electronic.size();
-    appendPadded(electronic, bankCode, kBankCodeLength);
-    appendPadded(electronic, accountNumber, kAccountNumberLength);
+    electronic.resize(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
+    char16_t *checkDigits = electronic.data();
+    for (const char16_t c : countryCode) // two characters, as a rule: a loop beats a call to memmove
+        *checkDigits++ = c;
+    char16_t *const bankData = checkDigits + 2;
+    writePadded<kAccountNumberLength>(writePadded<kBankCodeLength>(bankData, bankCode), accountNumber);
 
     // The number reads the bank data first, then the country code, then "00".
     Mod97 number;
-    number.addText(std::u16string_view(electronic).substr(bankDataStart));
+    number.addText({ bankData, kBankCodeLength + kAccountNumberLength });
     number.addText(countryCode);
-    number.addDigit(0);
-    number.addDigit(0);
+    number.addDoubleZero();
 
     const int checkValue = 98 - number.remainder();
-    electronic[bankDataStart - 2] = char16_t(u'0' + checkValue / 10);
-    electronic[bankDataStart - 1] = char16_t(u'0' + checkValue % 10);
+    checkDigits[0] = char16_t(u'0' + checkValue / 10);
+    checkDigits[1] = char16_t(u'0' + checkValue % 10);
 }
 
-// Writes the paper form of "electronic" into "paper", reusing its buffer.
+// Writes the paper form of "electronic" into "paper", reusing its buffer: groups of four, each
+// followed by a blank; a group that ends inside a surrogate pair takes the pair's second half too.
 void writePaperForm(std::u16string_view electronic, std::u16string &paper)
 {
-    paper.clear();
+    // Every fourth character brings one blank, also where a surrogate pair moves it by one.
+    const std::size_t length = electronic.size();
+    paper.resize(length + length / 4);
+    const char16_t *const in = electronic.data();
+    char16_t *out = paper.data();
+    std::size_t i = 0;
+    // Whole groups of four, as long as none ends inside a surrogate pair ...
+    while (length - i >= 4 && !isHighSurrogate(in[i + 3])) {
+        std::memcpy(out, in + i, 4 * sizeof(char16_t));
+        out += 4;
+        i += 4;
+        *out++ = u' ';
+    }
+    // ... then character by character: the last short group, and a pair across a group's end.
     bool blankDue = false;
-    for (std::size_t i = 0; i < electronic.size(); ++i) {
-        paper += electronic[i];
-        blankDue = blankDue || (i + 1) % 4 == 0;
-        const bool inPair = isHighSurrogate(electronic[i]) && i + 1 < electronic.size() && isLowSurrogate(electronic[i + 1]);
+    while (i < length) {
+        const char16_t c = in[i++];
+        *out++ = c;
+        blankDue = blankDue || i % 4 == 0;
+        const bool inPair = isHighSurrogate(c) && i < length && isLowSurrogate(in[i]);
         if (blankDue && !inPair) {
-            paper += u' ';
+            *out++ = u' ';
             blankDue = false;
         }
     }
@@ -127,11 +178,9 @@ std::u16string electronicForm(std::u16string_view bankCode, std::u16string_view 
 
 std::u16string sourceText(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode)
 {
-    std::u16string source;
-    source.reserve(kBankCodeLength + kAccountNumberLength + countryCode.size());
-    appendPadded(source, bankCode, kBankCodeLength);
-    appendPadded(source, accountNumber, kAccountNumberLength);
-    source.append(countryCode);
+    std::u16string source(kBankCodeLength + kAccountNumberLength + countryCode.size(), u'0');
+    char16_t *const country = writePadded<kAccountNumberLength>(writePadded<kBankCodeLength>(source.data(), bankCode), accountNumber);
+    std::copy(countryCode.begin(), countryCode.end(), country);
     return source;
 }
 
@@ -145,7 +194,14 @@ std::u16string paperForm(std::u16string_view electronic)
 std::string digitString(std::u16string_view source)
 {
     std::string digits;
-    forEachDigit(source, [&digits](unsigned digit) { digits += char('0' + digit); });
+    for (const char16_t c : source) {
+        unsigned value;
+        const unsigned width = digitGroup(c, value);
+        if (width == 2)
+            digits += char('0' + value / 10);
+        if (width != 0)
+            digits += char('0' + value % 10);
+    }
     digits += "00";
     return digits;
 }
@@ -154,8 +210,7 @@ int remainder97(std::u16string_view source)
 {
     Mod97 number;
     number.addText(source);
-    number.addDigit(0);
-    number.addDigit(0);
+    number.addDoubleZero();
     return number.remainder();
 }
 
