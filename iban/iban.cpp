@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__GNUC__)
+#define IBAN_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define IBAN_ALWAYS_INLINE inline
+#endif
+
 namespace iban
 {
 namespace
@@ -55,32 +61,39 @@ public:
         std::uint64_t value = m_value;
         const char16_t *next = text.data();
         const char16_t *const end = next + text.size();
-        while (next != end) {
+        while (end - next >= 4) {
             if (value >= kReduceAt)
                 value %= 97;
             std::uint64_t high, low;
             if (end - next >= 8 && fourDigits(next, high) && fourDigits(next + 4, low)) {
                 value = value * 100000000 + high * 10000 + low;
                 next += 8;
-                continue;
-            }
-            if (end - next >= 4 && fourDigits(next, high)) {
+            } else if (fourDigits(next, high)) {
                 value = value * 10000 + high;
                 next += 4;
-                continue;
+            } else {
+                addCharacter(*next++, value);
             }
-            unsigned digits;
-            const unsigned width = digitGroup(*next++, digits);
-            if (width != 0)
-                value = value * (width == 1 ? 10 : 100) + digits;
         }
+        // Up to three characters are left: six digits at most.
+        if (value >= kReduceAt)
+            value %= 97;
+        while (next != end)
+            addCharacter(*next++, value);
         m_value = value;
     }
-    // Appends the two digits "00" that close the number.
-    void addDoubleZero() { m_value = m_value % 97 * 100; }
-    int remainder() const { return int(m_value % 97); }
+    // Returns the remainder of the number with the two digits "00" that close it.
+    int remainderWithDoubleZero() const { return int(unsigned(m_value % 97) * 100 % 97); }
 
 private:
+    static void addCharacter(char16_t c, std::uint64_t &value)
+    {
+        unsigned digits;
+        const unsigned width = digitGroup(c, digits);
+        if (width != 0)
+            value = value * (width == 1 ? 10 : 100) + digits;
+    }
+
     static constexpr std::uint64_t kReduceAt = 10000000000; // 10^10
     std::uint64_t m_value = 0;
 };
@@ -102,8 +115,10 @@ bool isHighSurrogate(char16_t c) { return (c & 0xFC00) == 0xD800; }
 
 bool isLowSurrogate(char16_t c) { return (c & 0xFC00) == 0xDC00; }
 
-// Writes the electronic form into "electronic", reusing its buffer.
-void writeElectronicForm(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
+// Writes the electronic form into "electronic", reusing its buffer. (Inlined, as the writing of the
+// paper form: a call costs a tenth of the work here.)
+IBAN_ALWAYS_INLINE void writeElectronicForm(
+    std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
 {
     electronic.resize(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
     char16_t *checkDigits = electronic.data();
@@ -116,16 +131,15 @@ void writeElectronicForm(std::u16string_view bankCode, std::u16string_view accou
     Mod97 number;
     number.addText({ bankData, kBankCodeLength + kAccountNumberLength });
     number.addText(countryCode);
-    number.addDoubleZero();
 
-    const int checkValue = 98 - number.remainder();
+    const int checkValue = 98 - number.remainderWithDoubleZero();
     checkDigits[0] = char16_t(u'0' + checkValue / 10);
     checkDigits[1] = char16_t(u'0' + checkValue % 10);
 }
 
 // Writes the paper form of "electronic" into "paper", reusing its buffer: groups of four, each
 // followed by a blank; a group that ends inside a surrogate pair takes the pair's second half too.
-void writePaperForm(std::u16string_view electronic, std::u16string &paper)
+IBAN_ALWAYS_INLINE void writePaperForm(std::u16string_view electronic, std::u16string &paper)
 {
     // Every fourth character brings one blank, also where a surrogate pair moves it by one.
     const std::size_t length = electronic.size();
@@ -210,8 +224,7 @@ int remainder97(std::u16string_view source)
 {
     Mod97 number;
     number.addText(source);
-    number.addDoubleZero();
-    return number.remainder();
+    return number.remainderWithDoubleZero();
 }
 
 } // namespace iban
