@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGroupBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +12,7 @@
 #include <QSettings>
 
 #include "appicon.h"
+#include "cachedpanelstyle.h"
 #include "handcursor.h"
 #include "iban.h"
 #include "keyfilter.h"
@@ -128,7 +129,7 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , Frame(new QGroupBox(this))
+    , Frame(new QFrame(this))
     , lBLZ(makeLabel(QStringLiteral("Bankleitzahl:"), Frame))
     , lKNO(makeLabel(QStringLiteral("Konto-Nummer:"), Frame))
     , lLCO(makeLabel(QStringLiteral("Land:"), Frame))
@@ -153,6 +154,9 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     setFont(windowFont());
     setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2295 / twipsPerPixelY()));
     placeTwips(Frame, 90, 30, 3915, 2175);
+    // An etched line around the controls, as frames without a caption are drawn. (Cheaper to
+    // repaint beneath a changed box than a group box's rounded frame.)
+    Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     placeTwips(lBLZ, 180, 210, 1080, 195);
     placeTwips(lKNO, 1590, 210, 1335, 195);
     placeTwips(lLCO, 3300, 210, 450, 195);
@@ -173,6 +177,10 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     shadowText.setColor(QPalette::WindowText, shadowText.color(QPalette::Shadow));
     lIBANx->setPalette(shadowText);
 
+    auto *panelStyle = new CachedPanelStyle; // deleted with the window, after its controls
+    panelStyle->setParent(this);
+    for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
+        box->setStyle(panelStyle);
     tIBAN->setReadOnly(true);
     tIBAN->setAlignment(Qt::AlignCenter);
 

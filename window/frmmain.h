@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-class QGroupBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QSettings;
@@ -57,7 +57,7 @@ private:
     void cCopyClick();
     void cExitClick();
 
-    QGroupBox *const Frame;
+    QFrame *const Frame;
     QLabel *const lBLZ;
     QLabel *const lKNO;
     QLabel *const lLCO;

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QBitmap>
-#include <QGroupBox>
+#include <QFrame>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cachedpanelstyle.h"
 #include "handcursor.h"
 
 #include <memory>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void corruptPositionFallsBack();
     void positionOffEveryScreenFallsBack();
     void unwritableStoreDoesNotStopTheProgram();
+    void cachedPanelsLookTheSame();
     void screenReadersHearTheLabels_data();
     void screenReadersHearTheLabels();
 
@@ -387,7 +389,7 @@ void FrmMainTest::layoutAndDesignTexts()
     start();
     // 15 twips per pixel on the offscreen screen (96 dots per inch)
     QCOMPARE(m_window->size(), QSize(273, 153));
-    QCOMPARE(child<QGroupBox>("Frame")->geometry(), QRect(6, 2, 261, 145));
+    QCOMPARE(child<QFrame>("Frame")->geometry(), QRect(6, 2, 261, 145));
     QCOMPARE(box("tBLZ")->geometry(), QRect(12, 32, 89, 22));
     QCOMPARE(box("tIBAN")->geometry(), QRect(12, 78, 237, 22));
     QCOMPARE(child<QPushButton>("cExit")->geometry(), QRect(186, 110, 63, 23));
@@ -602,6 +604,23 @@ void FrmMainTest::unwritableStoreDoesNotStopTheProgram()
     box("tBLZ")->setText(QStringLiteral("1"));
     m_window->close();
     QVERIFY(!m_window->isVisible());
+}
+
+void FrmMainTest::cachedPanelsLookTheSame()
+{
+    // The boxes draw their panels from a cache; the pixels must be the style's own.
+    CachedPanelStyle cached;
+    for (const bool readOnly : { false, true }) {
+        QLineEdit direct, fromCache;
+        fromCache.setStyle(&cached);
+        for (QLineEdit *box : { &direct, &fromCache }) {
+            box->setReadOnly(readOnly);
+            box->setText(QStringLiteral("DE08700901001234567890"));
+            box->resize(237, 22);
+        }
+        for (int pass = 0; pass < 2; ++pass) // drawn into the cache, then copied from it
+            QCOMPARE(fromCache.grab().toImage(), direct.grab().toImage());
+    }
 }
 
 void FrmMainTest::screenReadersHearTheLabels_data()
