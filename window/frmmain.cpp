@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,27 +44,31 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(qRound(left / x), qRound(top / y), qRound(width / x), qRound(height / y));
 }
 
-QFont windowFont()
+// Returns the first of "families" that is in "installed" (QFontDatabase::families(): hasFamily()
+// would resolve aliases too, which costs more), or else the last. Naming an installed family
+// spares Qt the search for a fallback of a missing one, a good part of the start-up time.
+QString installedFamily(const QStringList &installed, std::initializer_list<QLatin1String> families)
 {
-    // Where Tahoma is missing, a face of similar width: the captions were fitted to it.
-    QFont font;
-    font.setFamilies({ QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
+    for (const QLatin1String family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return *std::prev(families.end());
+}
+
+// The window's font, Tahoma 8.25 pt; where it is missing, a face of similar width: the captions
+// were fitted to it.
+QFont windowFont(const QStringList &installed)
+{
+    QFont font(installedFamily(installed, { QLatin1String("Tahoma"), QLatin1String("Liberation Sans"), QLatin1String("Arial") }));
     font.setPointSizeF(8.25);
     return font;
 }
 
-QFont labelFont()
+// The boxes' font, Courier New 12 pt bold; where it is missing, a monospaced face.
+QFont boxFont(const QStringList &installed)
 {
-    QFont font = windowFont();
-    font.setBold(true);
-    return font;
-}
-
-QFont boxFont()
-{
-    QFont font;
-    font.setFamilies({ QStringLiteral("Courier New"), QStringLiteral("Liberation Mono") });
-    font.setStyleHint(QFont::TypeWriter); // a monospaced fallback where Courier New is missing
+    QFont font(installedFamily(installed, { QLatin1String("Courier New"), QLatin1String("Liberation Mono"), QLatin1String("Monospace") }));
+    font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(12);
     font.setBold(true);
     return font;
@@ -104,20 +109,12 @@ bool onSomeScreen(const QRect &frame)
     return false;
 }
 
-QLabel *makeLabel(const QString &caption, QWidget *parent)
+// Gives "window" its font before it has controls, so that none of them lays out text in another
+// font first (each font costs its loading); returns "window".
+QWidget *withWindowFont(QWidget *window)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setFont(labelFont());
-    return label;
-}
-
-TextBox *makeTextBox(const QString &text, int maxLength, QWidget *parent)
-{
-    auto *box = new TextBox(parent);
-    box->setFont(boxFont());
-    box->setMaxLength(maxLength);
-    box->setText(text);
-    return box;
+    window->setFont(windowFont(QFontDatabase::families()));
+    return window;
 }
 
 } // namespace
@@ -129,18 +126,18 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , Frame(new QFrame(this))
-    , lBLZ(makeLabel(QStringLiteral("Bankleitzahl:"), Frame))
-    , lKNO(makeLabel(QStringLiteral("Konto-Nummer:"), Frame))
-    , lLCO(makeLabel(QStringLiteral("Land:"), Frame))
-    , tBLZ(makeTextBox(QStringLiteral("12345678"), 8, Frame))
-    , tKNO(makeTextBox(QStringLiteral("1234567890"), 10, Frame))
-    , tLCO(makeTextBox(QStringLiteral("DE"), 2, Frame))
-    , lIBAN(makeLabel(QStringLiteral("IBAN:"), Frame))
-    , lIBANx(makeLabel(QStringLiteral("..."), Frame))
-    , tIBAN(makeTextBox(QStringLiteral("DE08700901001234567890"), 22, Frame))
-    , cCopy(new QPushButton(QStringLiteral("In die Zwischenablage &kopieren"), Frame))
-    , cExit(new QPushButton(QStringLiteral("B&eenden"), Frame))
+    , Frame(new QFrame(withWindowFont(this)))
+    , lBLZ(new QLabel(Frame))
+    , lKNO(new QLabel(Frame))
+    , lLCO(new QLabel(Frame))
+    , tBLZ(new TextBox(Frame))
+    , tKNO(new TextBox(Frame))
+    , tLCO(new TextBox(Frame))
+    , lIBAN(new QLabel(Frame))
+    , lIBANx(new QLabel(Frame))
+    , tIBAN(new TextBox(Frame))
+    , cCopy(new QPushButton(Frame))
+    , cExit(new QPushButton(Frame))
     , m_beep(&QApplication::beep)
 {
     // The design-time window: places and sizes in twips, as the layout was drawn.
@@ -151,7 +148,30 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quindle"));
     setWindowIcon(appIcon());
-    setFont(windowFont());
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN, lIBANx })
+        label->setFont(labelFont);
+    const QFont textBoxFont = boxFont(QFontDatabase::families());
+    for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
+        box->setFont(textBoxFont);
+
+    // The design-time texts, in the fonts they are shown in (a text laid out in another font would
+    // load that font for nothing).
+    lBLZ->setText(QStringLiteral("Bankleitzahl:"));
+    lKNO->setText(QStringLiteral("Konto-Nummer:"));
+    lLCO->setText(QStringLiteral("Land:"));
+    lIBAN->setText(QStringLiteral("IBAN:"));
+    lIBANx->setText(QStringLiteral("..."));
+    const std::tuple<TextBox *, int, const char16_t *> boxes[]
+        = { { tBLZ, 8, u"12345678" }, { tKNO, 10, u"1234567890" }, { tLCO, 2, u"DE" }, { tIBAN, 22, u"DE08700901001234567890" } };
+    for (const auto &[box, maxLength, text] : boxes) {
+        box->setMaxLength(maxLength);
+        box->setText(QString::fromUtf16(text));
+    }
+    cCopy->setText(QStringLiteral("In die Zwischenablage &kopieren"));
+    cExit->setText(QStringLiteral("B&eenden"));
+
     setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2295 / twipsPerPixelY()));
     placeTwips(Frame, 90, 30, 3915, 2175);
     // An etched line around the controls, as frames without a caption are drawn. (Cheaper to
