@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, whatever the build needs and is missing. Run as root.
-# Usage: install-deps.sh [run|test|screenshot]   (test adds what the test suite needs)
+# Usage: install-deps.sh [run|test|screenshot|bench]   (test adds what the test suite needs)
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core libgtest-dev googletest)
@@ -12,6 +12,9 @@ if [ "${1:-run}" = test ]; then
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
         clang libclang-rt-14-dev
         desktop-file-utils appstream lintian dpkg-dev file)
+fi
+if [ "${1:-run}" = bench ]; then
+    packages+=(libbenchmark-dev valgrind xvfb xauth libxcb-damage0-dev pkg-config dbus-daemon dbus-bin)
 fi
 if [ "${1:-run}" = screenshot ]; then
     packages+=(xvfb xauth xdotool x11-apps imagemagick)

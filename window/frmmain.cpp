@@ -109,12 +109,22 @@ bool onSomeScreen(const QRect &frame)
     return false;
 }
 
-// Gives "window" its font before it has controls, so that none of them lays out text in another
-// font first (each font costs its loading); returns "window".
-QWidget *withWindowFont(QWidget *window)
+// Makes the window's font the program's font (this is its only window) before the controls exist:
+// a text box lays out its text in the program's font as it is made, and any other font would be
+// loaded for nothing. Returns "window".
+QWidget *inProgramFont(QWidget *window)
 {
-    window->setFont(windowFont(QFontDatabase::families()));
+    const QFont font = windowFont(QFontDatabase::families());
+    QApplication::setFont(font);
+    window->setFont(font); // made before the program's font changed
     return window;
+}
+
+// Sizes "label" to its caption, keeping its place, as a label that sizes itself does.
+void fitToCaption(QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
 }
 
 } // namespace
@@ -126,7 +136,7 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , Frame(new QFrame(withWindowFont(this)))
+    , Frame(new QFrame(inProgramFont(this)))
     , lBLZ(new QLabel(Frame))
     , lKNO(new QLabel(Frame))
     , lLCO(new QLabel(Frame))
@@ -148,11 +158,12 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quindle"));
     setWindowIcon(appIcon());
+    const QStringList installedFamilies = QFontDatabase::families();
     QFont labelFont = font();
     labelFont.setBold(true);
     for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN, lIBANx })
         label->setFont(labelFont);
-    const QFont textBoxFont = boxFont(QFontDatabase::families());
+    const QFont textBoxFont = boxFont(installedFamilies);
     for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
         box->setFont(textBoxFont);
 
@@ -189,9 +200,9 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     placeTwips(cCopy, 180, 1650, 2505, 345);
     placeTwips(cExit, 2790, 1650, 945, 345);
     for (QLabel *label : { lBLZ, lKNO, lIBAN })
-        label->adjustSize();
+        fitToCaption(label);
     lLCO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lLCO->adjustSize();
+    fitToCaption(lLCO);
     lIBANx->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette shadowText = lIBANx->palette();
     shadowText.setColor(QPalette::WindowText, shadowText.color(QPalette::Shadow));
@@ -306,7 +317,7 @@ void frmMain::SetLanguage()
     cExit->setToolTip(QStringLiteral(" Closes the program ... "));
     // The labels size themselves to their captions.
     for (QLabel *label : { lBLZ, lKNO, lLCO })
-        label->adjustSize();
+        fitToCaption(label);
 }
 
 void frmMain::nameControlsForScreenReaders()

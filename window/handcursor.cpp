@@ -64,8 +64,16 @@ QImage handCursorImage() { return paintHand(qRgba(0, 0, 0, 255), qRgba(255, 255,
 QCursor handCursor()
 {
     // A two-colour cursor: the bitmap is set (black) on the outline, the mask on outline and fill.
-    const QImage outline = paintHand(qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 255, 255));
-    const QImage shape = paintHand(qRgb(0, 0, 0), qRgb(0, 0, 0), qRgb(255, 255, 255));
-    return QCursor(
-        QBitmap::fromImage(outline.convertToFormat(QImage::Format_Mono)), QBitmap::fromImage(shape.convertToFormat(QImage::Format_Mono)), kHotSpotX, kHotSpotY);
+    QImage outline(kSize, kSize, QImage::Format_MonoLSB);
+    QImage shape(kSize, kSize, QImage::Format_MonoLSB);
+    for (QImage *image : { &outline, &shape }) {
+        image->setColorTable({ qRgb(255, 255, 255), qRgb(0, 0, 0) });
+        image->fill(0);
+    }
+    for (int y = 0; y < int(kHand.size()); ++y)
+        for (int x = 0; x < int(kHand[y].size()); ++x) {
+            outline.setPixel(x, y, kHand[y][x] == 'X' ? 1 : 0);
+            shape.setPixel(x, y, kHand[y][x] == ' ' ? 0 : 1);
+        }
+    return QCursor(QBitmap::fromImage(outline), QBitmap::fromImage(shape), kHotSpotX, kHotSpotY);
 }

@@ -407,6 +407,11 @@ void FrmMainTest::layoutAndDesignTexts()
     const QCursor hand = child<QPushButton>("cExit")->cursor();
     QCOMPARE(hand.hotSpot(), QPoint(5, 0));
     QCOMPARE(hand.bitmap().size(), QSize(32, 32));
+    // Bitmap 1 is black, mask 0 is transparent: the outline at the fingertip, nothing in the corner.
+    QCOMPARE(hand.bitmap().toImage().pixel(5, 0), qRgb(0, 0, 0));
+    QCOMPARE(hand.bitmap().toImage().pixel(5, 1), qRgb(255, 255, 255));
+    QCOMPARE(hand.mask().toImage().pixel(5, 1), qRgb(0, 0, 0));
+    QCOMPARE(hand.mask().toImage().pixel(0, 0), qRgb(255, 255, 255));
     QCOMPARE(child<QPushButton>("cCopy")->cursor().hotSpot(), QPoint(5, 0));
     const QImage picture = handCursorImage();
     QCOMPARE(picture.pixel(5, 0), qRgba(0, 0, 0, 255));

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the three benchmarks and prints every figure beside its baseline, with the ratio and the
+# goal. Each comparison is made within one run (or counted in instructions, which do not drift).
+# Usage: bench/run.sh [start-up pairs]   (default 41)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+pairs=${1:-41}
+
+if [ "${QUINDLE_BENCH_SESSION:-}" != 1 ]; then
+    scripts/install-deps.sh bench
+    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUINDLE_WINE_TESTS=OFF >/dev/null
+    cmake --build build-bench -j"$(nproc)" >/dev/null
+    # The start-up is measured as on a desktop: with a D-Bus session bus of its own.
+    exec env QUINDLE_BENCH_SESSION=1 dbus-run-session -- bash "$0" "$pairs"
+fi
+
+bench=build-bench/bench
+work=$(mktemp -d)
+server=
+cleanup() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Instructions that one run of COMMAND executes, as callgrind counts them.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | sed -n 's/.*Collected : //p'
+}
+
+echo "== Computation: one IBAN, both forms, 10,000 random German accounts"
+"$bench/iban_bench" --benchmark_min_time=2 --benchmark_format=csv 2>/dev/null >"$work/iban.csv"
+computation=$(awk -F, '/^"?BM_Computation/ { print $3 }' "$work/iban.csv")
+baseline=$(awk -F, '/^"?BM_Baseline/ { print $3 }' "$work/iban.csv")
+count=200000
+none=$(instructions "$bench/iban_instructions" 0)
+perIban=$(((($(instructions "$bench/iban_instructions" $count)) - none) / count))
+perBaseline=$(((($(instructions "$bench/iban_instructions" $count baseline)) - none) / count))
+printf 'time:         %.1f ns per IBAN (goal <= 30); baseline %.1f ns, %sx faster (goal >= 12)\n' "$computation" "$baseline" "$(ratio "$baseline" "$computation")"
+printf 'instructions: %d per IBAN (goal <= 450); baseline %d\n' "$perIban" "$perBaseline"
+
+echo "== Keystrokes: 100,000 painted keystrokes into the bank code box and into a plain line edit"
+QT_QPA_PLATFORM=offscreen "$bench/keystroke_bench" 100000 2>/dev/null
+
+echo "== Start-up: from starting the program to its window mapped and painted, $pairs pairs"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+program=$PWD/build-bench/quindle
+dialog=$PWD/$bench/baseline_dialog
+"$bench/startup_probe" "$program" >/dev/null # a first start writes the settings file
+for pair in $(seq "$pairs"); do
+    # Alternate which one goes first.
+    if [ $((pair % 2)) = 0 ]; then
+        read -r programMs programKb < <("$bench/startup_probe" "$program")
+        read -r dialogMs dialogKb < <("$bench/startup_probe" "$dialog")
+    else
+        read -r dialogMs dialogKb < <("$bench/startup_probe" "$dialog")
+        read -r programMs programKb < <("$bench/startup_probe" "$program")
+    fi
+    echo "$programMs $dialogMs $(ratio "$programMs" "$dialogMs") $programKb $dialogKb $(ratio "$programKb" "$dialogKb")" >>"$work/pairs"
+done
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+printf 'wall time:    %s ms, baseline %s ms (medians); median ratio %s (goal <= 1.10)\n' \
+    "$(cut -d' ' -f1 "$work/pairs" | median)" "$(cut -d' ' -f2 "$work/pairs" | median)" "$(cut -d' ' -f3 "$work/pairs" | median)"
+printf 'peak memory:  %s kB, baseline %s kB (medians); median ratio %s (goal <= 1.08)\n' \
+    "$(cut -d' ' -f4 "$work/pairs" | median)" "$(cut -d' ' -f5 "$work/pairs" | median)" "$(cut -d' ' -f6 "$work/pairs" | median)"
+count_startup() { # program → instructions until painted
+    "$bench/startup_probe" --callgrind valgrind --tool=callgrind --callgrind-out-file="$work/startup.out" "$1" >/dev/null 2>&1
+    sed -n 's/^summary: //p' "$work/startup.out.1"
+    rm -f "$work"/startup.out*
+}
+programInstructions=$(count_startup "$program")
+dialogInstructions=$(count_startup "$dialog")
+printf 'instructions: %s, baseline %s; ratio %s (goal <= 1.20)\n' "$programInstructions" "$dialogInstructions" "$(ratio "$programInstructions" "$dialogInstructions")"
