@@ -7,11 +7,13 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core libgtest-dev googletest)
 if [ "${1:-run}" = test ]; then
     # Headless GUI tests in a real X server; the Windows variants cross-compiled and run under Wine;
-    # clang's sanitizers and libFuzzer; the checks of the desktop files and the Debian package.
+    # clang's sanitizers and libFuzzer; the checks of the desktop files and the Debian package;
+    # what the benchmarks need to build (the suite builds them, bench/run.sh runs them).
     packages+=(xvfb xauth xdotool xclip
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
         clang libclang-rt-14-dev
-        desktop-file-utils appstream lintian dpkg-dev file)
+        desktop-file-utils appstream lintian dpkg-dev file
+        libbenchmark-dev libxcb-damage0-dev pkg-config)
 fi
 if [ "${1:-run}" = bench ]; then
     packages+=(libbenchmark-dev valgrind xvfb xauth libxcb-damage0-dev pkg-config dbus-daemon dbus-bin)

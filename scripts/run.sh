@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-cmake -S . -B build -DBUILD_TESTING=OFF -DQUINDLE_WINE_TESTS=OFF
+cmake -S . -B build -DBUILD_TESTING=OFF -DQUINDLE_WINE_TESTS=OFF -DQUINDLE_BENCHMARKS=OFF
 cmake --build build -j"$(nproc)" --target quindle
 exec build/quindle
