@@ -4,7 +4,8 @@
 # Usage: install-deps.sh [run|test|screenshot|bench]   (test adds what the test suite needs)
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core libgtest-dev googletest)
+# qt6-wayland lets the window run natively on a Wayland desktop (without it, through XWayland).
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-liberation fonts-dejavu-core libgtest-dev googletest)
 if [ "${1:-run}" = test ]; then
     # Headless GUI tests in a real X server; the Windows variants cross-compiled and run under Wine;
     # clang's sanitizers and libFuzzer; the checks of the desktop files and the Debian package;
