@@ -158,12 +158,11 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quindle"));
     setWindowIcon(appIcon());
-    const QStringList installedFamilies = QFontDatabase::families();
     QFont labelFont = font();
     labelFont.setBold(true);
     for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN, lIBANx })
         label->setFont(labelFont);
-    const QFont textBoxFont = boxFont(installedFamilies);
+    const QFont textBoxFont = boxFont(QFontDatabase::families());
     for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
         box->setFont(textBoxFont);
 
