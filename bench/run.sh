@@ -16,10 +16,10 @@ if [ "${QUINDLE_BENCH_SESSION:-}" != 1 ]; then
 fi
 
 bench=build-bench/bench
+source scripts/xvfb.sh
 work=$(mktemp -d)
-server=
 cleanup() {
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,12 +50,9 @@ echo "== Keystrokes: 100,000 painted keystrokes into the bank code box and into 
 QT_QPA_PLATFORM=offscreen "$bench/keystroke_bench" 100000 2>/dev/null
 
 echo "== Start-up: from starting the program to its window mapped and painted, $pairs pairs"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config LANG=C.UTF-8
+# -noreset: otherwise the server resets, and compiles its keymap again, whenever its last client leaves.
+start_xvfb "$work" -noreset -screen 0 1024x768x24
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config LANG=C.UTF-8
 mkdir -p "$XDG_CONFIG_HOME"
 program=$PWD/build-bench/quindle
 dialog=$PWD/$bench/baseline_dialog

@@ -20,15 +20,6 @@ struct Stored {
     std::vector<unsigned char> data;
 };
 
-// The stand-in's code page, ISO 8859-1: each byte is the character of its value.
-std::u16string latin1(const std::string &text)
-{
-    std::u16string characters;
-    for (const char c : text)
-        characters += char16_t(static_cast<unsigned char>(c));
-    return characters;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -50,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const char *const kRootNames[] = { "HKCR", "HKCU", "HKLM", "HKEY_USERS", "HKPD", "HKEY_CURRENT_CONFIG", "HKDD", "HKEY_NONE" };
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const Stored &value = stored[i];
-        const std::u16string path = latin1(std::string(kRootNames[value.root - 0x80000000]) + "\\" + value.key + "\\" + value.name);
+        const std::u16string path = memory.fromAnsi(std::string(kRootNames[value.root - 0x80000000]) + "\\" + value.key + "\\" + value.name);
         RecordingRegistry recording(memory);
         const registry::RegistryValue result = registry::Registry(path, recording);
         FUZZ_CHECK(recording.openKeys.empty());
@@ -68,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(result.index() == 0);
         } else if (value.type == registry::RegSz) {
             const std::string bytes(value.data.begin(), value.data.end());
-            FUZZ_CHECK(std::get<std::u16string>(result) == latin1(bytes.substr(0, bytes.find('\0'))));
+            FUZZ_CHECK(std::get<std::u16string>(result) == memory.fromAnsi(bytes.substr(0, bytes.find('\0'))));
         } else if (value.type == registry::RegBinary) {
             FUZZ_CHECK(std::get<std::vector<std::uint8_t>>(result) == value.data);
         } else if (value.type == registry::RegDword && value.data.size() == 4) {

@@ -20,15 +20,6 @@ std::string_view firstSet(const std::function<const char *(const char *)> &envir
     return {};
 }
 
-// The bytes of "text" as characters of the stand-in's code page (ISO 8859-1).
-std::u16string latin1(const std::string &text)
-{
-    std::u16string characters;
-    for (const char c : text)
-        characters += char16_t(static_cast<unsigned char>(c));
-    return characters;
-}
-
 } // namespace
 
 std::string localeNameOf(std::string_view posixLocale)
@@ -61,10 +52,10 @@ MemoryRegistry languageRegistry(const std::function<const char *(const char *)> 
     MemoryRegistry registry;
     const std::string locale = localeNameOf(firstSet(environment, { "LC_ALL", "LC_MESSAGES", "LANG" }));
     if (!locale.empty())
-        registry.setText(kCurrentUser, "Control Panel\\International", "LocaleName", latin1(locale));
+        registry.setText(kCurrentUser, "Control Panel\\International", "LocaleName", registry.fromAnsi(locale));
     const std::string languages = acceptLanguageOf(firstSet(environment, { "LANGUAGE" }));
     if (!languages.empty())
-        registry.setText(kCurrentUser, "Software\\Microsoft\\Internet Explorer\\International", "AcceptLanguage", latin1(languages));
+        registry.setText(kCurrentUser, "Software\\Microsoft\\Internet Explorer\\International", "AcceptLanguage", registry.fromAnsi(languages));
     return registry;
 }
 

@@ -8,19 +8,15 @@ scripts/install-deps.sh screenshot
 cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)" --target quindle
 
+source scripts/xvfb.sh
 work=$(mktemp -d)
-server=
 cleanup() {
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+start_xvfb "$work" -screen 0 640x480x24
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 unset LC_ALL LC_MESSAGES LANGUAGE
 
 shoot() { # LANG OUTPUT

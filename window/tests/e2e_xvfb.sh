@@ -6,13 +6,13 @@
 # Usage: e2e_xvfb.sh path/to/quindle
 set -euo pipefail
 quindle=$(realpath "$1")
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
-server=
 program=
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,14 +26,7 @@ unset XDG_CONFIG_HOME LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# -displayfd picks a free display and tells its number once the server accepts clients.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_xvfb "$work" -screen 0 1024x768x24 || fail "no X server"
 
 start_program() {
     "$quindle" >>"$work/quindle.log" 2>&1 &
