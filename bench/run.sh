@@ -36,14 +36,15 @@ instructions() {
 }
 
 echo "== Computation: one IBAN, both forms, 10,000 random German accounts"
-"$bench/iban_bench" --benchmark_min_time=2 --benchmark_format=csv 2>/dev/null >"$work/iban.csv"
-computation=$(awk -F, '/^"?BM_Computation/ { print $3 }' "$work/iban.csv")
-baseline=$(awk -F, '/^"?BM_Baseline/ { print $3 }' "$work/iban.csv")
+# Nine repetitions each, and their medians: a shared machine has its moments.
+"$bench/iban_bench" --benchmark_min_time=0.5 --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$work/iban.csv"
+computation=$(awk -F, '/^"?BM_Computation_median/ { print $3 }' "$work/iban.csv")
+baseline=$(awk -F, '/^"?BM_Baseline_median/ { print $3 }' "$work/iban.csv")
 count=200000
 none=$(instructions "$bench/iban_instructions" 0)
 perIban=$(((($(instructions "$bench/iban_instructions" $count)) - none) / count))
 perBaseline=$(((($(instructions "$bench/iban_instructions" $count baseline)) - none) / count))
-printf 'time:         %.1f ns per IBAN (goal <= 30); baseline %.1f ns, %sx faster (goal >= 12)\n' "$computation" "$baseline" "$(ratio "$baseline" "$computation")"
+printf 'time:         %.1f ns per IBAN (median of 9, goal <= 30); baseline %.1f ns, %sx faster (goal >= 12)\n' "$computation" "$baseline" "$(ratio "$baseline" "$computation")"
 printf 'instructions: %d per IBAN (goal <= 450); baseline %d\n' "$perIban" "$perBaseline"
 
 echo "== Keystrokes: 100,000 painted keystrokes into the bank code box and into a plain line edit"

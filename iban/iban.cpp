@@ -52,7 +52,7 @@ bool fourDigits(const char16_t *text, std::uint64_t &value)
 
 // The remainder modulo 97 of a decimal number fed as text. The digits collect in a 64-bit integer,
 // eight or four characters at a time where they are all digits, and the integer is reduced modulo
-// 97 whenever eight more digits could carry it beyond 10^18, so no length can fail.
+// 97 whenever the next characters could carry it past 10^19, so no length can fail.
 class Mod97
 {
 public:
@@ -75,11 +75,11 @@ public:
                 addCharacter(*next++, value);
             }
         }
-        // Up to three characters are left: six digits at most.
-        if (value >= kReduceAt)
-            value %= 97;
-        while (next != end)
+        while (next != end) {
+            if (value >= kReduceBeforeCharacter)
+                value %= 97;
             addCharacter(*next++, value);
+        }
         m_value = value;
     }
     // Returns the remainder of the number with the two digits "00" that close it.
@@ -94,7 +94,9 @@ private:
             value = value * (width == 1 ? 10 : 100) + digits;
     }
 
+    // Below these, eight more digits or two more still fit a 64-bit integer.
     static constexpr std::uint64_t kReduceAt = 10000000000; // 10^10
+    static constexpr std::uint64_t kReduceBeforeCharacter = 100000000000000000; // 10^17
     std::uint64_t m_value = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include "appicon.h"
 #include "cachedpanelstyle.h"
@@ -256,7 +257,11 @@ void frmMain::Load(const LanguageSource &languageSource)
     AppSection = windowTitle();
     setWindowTitle(AppSection + QStringLiteral("  v") + fromU16(version::ProgVer()));
 
-    const std::unique_ptr<QSettings> settings = openSettings(AppName, AppSection);
+    // The store stays open while the window lives. Its file is written once the window has been
+    // painted (see eventFilter), so that the user sees the window without waiting for the disk.
+    m_settings = openSettings(AppName, AppSection);
+    m_settings->installEventFilter(this);
+    QSettings *const settings = m_settings.get();
     settings->setValue(QStringLiteral("[Version]"), fromU16(version::ProgVer()));
     const QString defaultPosition = QString::number(kDefaultPositionPixels);
     const float topTwips = edgeTwips(settings->value(QStringLiteral("Win.Top"), defaultPosition).toString(), TppY);
@@ -287,7 +292,7 @@ void frmMain::Load(const LanguageSource &languageSource)
 
 void frmMain::Unload()
 {
-    const std::unique_ptr<QSettings> settings = openSettings(AppName, AppSection);
+    QSettings *const settings = m_settings.get();
     // Qt keeps the window's place in whole pixels already, the unit of the store.
     settings->setValue(QStringLiteral("Win.Top"), QString::number(pos().y()));
     settings->setValue(QStringLiteral("Win.Left"), QString::number(pos().x()));
@@ -398,6 +403,23 @@ void frmMain::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // The store asks to be written as soon as it has changes; until the window is painted, it waits.
+    if (watched == m_settings.get() && event->type() == QEvent::UpdateRequest && !m_painted)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [this] { m_settings->sync(); });
+    }
 }
 
 void frmMain::done(int result)

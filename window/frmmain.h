@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QFrame;
@@ -41,6 +42,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Load(const LanguageSource &languageSource);
@@ -77,6 +80,8 @@ private:
     float TppY = 15;
     QString UserLang;
 
+    std::unique_ptr<QSettings> m_settings; // open from Load to the end
+    bool m_painted = false;
     std::function<void()> m_beep;
     bool m_unloaded = false;
 };

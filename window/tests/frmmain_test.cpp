@@ -437,7 +437,8 @@ void FrmMainTest::layoutAndDesignTexts()
 void FrmMainTest::firstStart()
 {
     start();
-    QCOMPARE(storedSetting(QStringLiteral("[Version]")), QStringLiteral("1.01"));
+    // Written once the window has been painted.
+    QTRY_COMPARE(storedSetting(QStringLiteral("[Version]")), QStringLiteral("1.01"));
     QCOMPARE(m_window->pos(), QPoint(32, 32));
     QCOMPARE(box("tBLZ")->text(), QString());
     QCOMPARE(box("tKNO")->text(), QString());
