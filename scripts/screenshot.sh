@@ -10,11 +10,7 @@ cmake --build build -j"$(nproc)" --target quindle
 
 source scripts/xvfb.sh
 work=$(mktemp -d)
-cleanup() {
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb "$work" -screen 0 640x480x24
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 unset LC_ALL LC_MESSAGES LANGUAGE

@@ -19,3 +19,10 @@ start_xvfb() {
     fi
     export DISPLAY=:$(head -n 1 "$work/display")
 }
+
+# stop_xvfb stops the server that start_xvfb started, if any.
+stop_xvfb() {
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+    fi
+}

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 program=
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
