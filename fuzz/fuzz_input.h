@@ -33,14 +33,6 @@ public:
 
     std::uint8_t byte() { return m_position < m_size ? m_data[m_position++] : 0; }
 
-    std::uint32_t number32()
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i)
-            value |= std::uint32_t(byte()) << (8 * i);
-        return value;
-    }
-
     // Up to "length" bytes.
     std::vector<unsigned char> bytes(std::size_t length)
     {

@@ -25,9 +25,6 @@ public:
     // Stores a REG_SZ value: "text" in the code page, followed by its terminating 0 when "terminated".
     void setText(std::uint32_t root, const std::string &keyPath, const std::string &valueName, std::u16string_view text, bool terminated = true);
 
-    // Creates "keyPath" below "root" without values.
-    void createKey(std::uint32_t root, const std::string &keyPath);
-
     // The number of keys opened and not yet closed.
     std::size_t openKeyCount() const { return m_openKeys.size(); }
 
@@ -38,6 +35,9 @@ public:
     std::u16string fromAnsi(std::string_view bytes) const override;
 
 private:
+    // Creates "keyPath" below "root", and its parents, without values.
+    void createKey(std::uint32_t root, const std::string &keyPath);
+
     struct Value {
         std::uint32_t type;
         std::vector<unsigned char> data;

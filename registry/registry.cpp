@@ -47,13 +47,22 @@ std::u16string toUpperAscii(std::u16string_view text)
     return upper;
 }
 
-RegistryValue readText(RegistryApi &api, KeyHandle key, const std::string &valueName)
+// The first query of the text and byte-array branches: true when the value exists with the
+// "expected" type, and then "size" is the number of bytes its data needs.
+bool sizeOfValue(RegistryApi &api, KeyHandle key, const std::string &valueName, std::uint32_t expected, std::uint32_t &size)
 {
     std::uint32_t type = 0;
+    size = 0;
+    return api.queryValue(key, valueName, &type, nullptr, &size) == Success && type == expected;
+}
+
+RegistryValue readText(RegistryApi &api, KeyHandle key, const std::string &valueName)
+{
     std::uint32_t size = 0;
-    if (api.queryValue(key, valueName, &type, nullptr, &size) != Success || type != RegSz)
+    if (!sizeOfValue(api, key, valueName, RegSz, size))
         return {};
     std::string buffer(size, ' ');
+    std::uint32_t type = 0;
     api.queryValue(key, valueName, &type, reinterpret_cast<unsigned char *>(buffer.data()), &size);
     std::u16string text = api.fromAnsi(buffer);
     // A text stored with its terminator, or with a 0 inside, ends at the first 0.
@@ -65,12 +74,12 @@ RegistryValue readText(RegistryApi &api, KeyHandle key, const std::string &value
 
 RegistryValue readBytes(RegistryApi &api, KeyHandle key, const std::string &valueName)
 {
-    std::uint32_t type = 0;
     std::uint32_t size = 0;
-    if (api.queryValue(key, valueName, &type, nullptr, &size) != Success || type != RegBinary)
+    if (!sizeOfValue(api, key, valueName, RegBinary, size))
         return {};
     // A value of no bytes gives an empty array; the query then has no buffer to fill.
     std::vector<std::uint8_t> bytes(size);
+    std::uint32_t type = 0;
     api.queryValue(key, valueName, &type, bytes.empty() ? nullptr : bytes.data(), &size);
     return bytes;
 }

@@ -113,9 +113,9 @@ bool onSomeScreen(const QRect &frame)
 // Makes the window's font the program's font (this is its only window) before the controls exist:
 // a text box lays out its text in the program's font as it is made, and any other font would be
 // loaded for nothing. Returns "window".
-QWidget *inProgramFont(QWidget *window)
+QWidget *inProgramFont(QWidget *window, const QStringList &installedFamilies)
 {
-    const QFont font = windowFont(QFontDatabase::families());
+    const QFont font = windowFont(installedFamilies);
     QApplication::setFont(font);
     window->setFont(font); // made before the program's font changed
     return window;
@@ -137,7 +137,8 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , Frame(new QFrame(inProgramFont(this)))
+    , m_installedFamilies(QFontDatabase::families())
+    , Frame(new QFrame(inProgramFont(this, m_installedFamilies)))
     , lBLZ(new QLabel(Frame))
     , lKNO(new QLabel(Frame))
     , lLCO(new QLabel(Frame))
@@ -163,7 +164,7 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     labelFont.setBold(true);
     for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN, lIBANx })
         label->setFont(labelFont);
-    const QFont textBoxFont = boxFont(QFontDatabase::families());
+    const QFont textBoxFont = boxFont(m_installedFamilies);
     for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
         box->setFont(textBoxFont);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,10 @@ private:
     void tLCOChange();
     void cCopyClick();
     void cExitClick();
+
+    // The font families found at start, for the window's fonts. (Declared first: the window's font
+    // is chosen before its controls are made.)
+    const QStringList m_installedFamilies;
 
     QFrame *const Frame;
     QLabel *const lBLZ;
