@@ -32,22 +32,21 @@ unsigned digitGroup(char16_t c, unsigned &value)
     return value - 10 < 26 ? 2 : 0;
 }
 
-// If the four characters at "text" are all digits, sets "value" to the number they write and
-// returns true. Reads them as one 64-bit word of four 16-bit lanes (first character lowest).
+// Returns whether the four characters at "text" are all digits, and sets "value" to the number
+// they write if they are (to a meaningless one if not: there is no branch). Reads them as one
+// 64-bit word of four 16-bit lanes, first character lowest.
 bool fourDigits(const char16_t *text, std::uint64_t &value)
 {
     if constexpr (std::endian::native != std::endian::little)
         return false;
     std::uint64_t lanes;
     std::memcpy(&lanes, text, sizeof lanes);
-    // Each lane is 0x0030 to 0x0039: its top twelve bits say 0x003, and adding 6 keeps them so.
-    constexpr std::uint64_t kHigh = 0xFFF0FFF0FFF0FFF0, kZeros = 0x0030003000300030, kSixes = 0x0006000600060006;
-    if ((((lanes & kHigh) ^ kZeros) | (((lanes + kSixes) & kHigh) ^ kZeros)) != 0)
-        return false;
     const std::uint64_t digits = lanes & 0x000F000F000F000F; // d0 | d1 << 16 | d2 << 32 | d3 << 48
     const std::uint64_t pairs = (digits * 10 + (digits >> 16)) & 0x000000FF000000FF; // d0d1 | d2d3 << 32
     value = (pairs & 0xFF) * 100 + (pairs >> 32);
-    return true;
+    // Each lane is 0x0030 to 0x0039: its top twelve bits say 0x003, and adding 6 keeps them so.
+    constexpr std::uint64_t kHigh = 0xFFF0FFF0FFF0FFF0, kZeros = 0x0030003000300030, kSixes = 0x0006000600060006;
+    return ((((lanes & kHigh) ^ kZeros) | (((lanes + kSixes) & kHigh) ^ kZeros))) == 0;
 }
 
 // The remainder modulo 97 of a decimal number fed as text. The digits collect in a 64-bit integer,
@@ -117,11 +116,81 @@ bool isHighSurrogate(char16_t c) { return (c & 0xFC00) == 0xD800; }
 
 bool isLowSurrogate(char16_t c) { return (c & 0xFC00) == 0xDC00; }
 
+// 10 to the power of "exponent", modulo 97.
+consteval unsigned powerOf10Modulo97(int exponent)
+{
+    unsigned power = 1;
+    while (exponent-- > 0)
+        power = power * 10 % 97;
+    return power;
+}
+
+constexpr std::size_t kGermanLength = 4 + kBankCodeLength + kAccountNumberLength;
+
+// The usual input, a German account as the window's boxes hold it when they are full: an 8-digit
+// bank code, a 10-digit account number and two capital letters. For it, writes the IBAN's first
+// four characters, country code and check digits, to "head", without a loop, and returns true; for
+// any other input returns false.
+IBAN_ALWAYS_INLINE bool headOfFullInput(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, char16_t (&head)[4])
+{
+    if (bankCode.size() != kBankCodeLength || accountNumber.size() != kAccountNumberLength || countryCode.size() != 2)
+        return false;
+    const char16_t *const account = accountNumber.data();
+    std::uint64_t bankHigh, bankLow, accountHigh, accountMiddle;
+    const unsigned accountTens = unsigned(account[8]) - u'0', accountOnes = unsigned(account[9]) - u'0';
+    const unsigned countryFirst = unsigned(countryCode[0]) - u'A', countrySecond = unsigned(countryCode[1]) - u'A';
+    // "&" and "|", not "&&" and "||": every test runs side by side, and one branch decides.
+    const bool digits = fourDigits(bankCode.data(), bankHigh) & fourDigits(bankCode.data() + 4, bankLow) & fourDigits(account, accountHigh)
+        & fourDigits(account + 4, accountMiddle);
+    if (!digits | (accountTens > 9) | (accountOnes > 9) | (countryFirst > 25) | (countrySecond > 25))
+        return false;
+
+    // The number is the 24 digits bank code, account number, country code, "00". Its remainder is
+    // the sum of its pieces' remainders, each piece times its place (10 to the power of the digits
+    // behind it) modulo 97: independent products, one short sum, one division.
+    const unsigned countryDigits = (countryFirst + 10) * 100 + countrySecond + 10;
+    const unsigned sum = unsigned(bankHigh) * powerOf10Modulo97(20) + unsigned(bankLow) * powerOf10Modulo97(16) + unsigned(accountHigh) * powerOf10Modulo97(12)
+        + unsigned(accountMiddle) * powerOf10Modulo97(8) + (accountTens * 10 + accountOnes) * powerOf10Modulo97(6) + countryDigits * powerOf10Modulo97(2);
+    const unsigned checkValue = 98 - sum % 97;
+    head[0] = countryCode[0];
+    head[1] = countryCode[1];
+    head[2] = char16_t(u'0' + checkValue / 10);
+    head[3] = char16_t(u'0' + checkValue % 10);
+    return true;
+}
+
+// Writes the electronic form of a German IBAN from its parts: "head" (country code and check
+// digits, 4 characters), "bank" (8) and "account" (10).
+IBAN_ALWAYS_INLINE void writeGermanElectronicForm(const char16_t *head, const char16_t *bank, const char16_t *account, std::u16string &electronic)
+{
+    electronic.resize(kGermanLength);
+    std::memcpy(electronic.data(), head, 4 * sizeof(char16_t));
+    std::memcpy(electronic.data() + 4, bank, kBankCodeLength * sizeof(char16_t));
+    std::memcpy(electronic.data() + 4 + kBankCodeLength, account, kAccountNumberLength * sizeof(char16_t));
+}
+
+// Writes the paper form of a German IBAN from its parts, as above: five groups of four, each
+// followed by a blank, and the last two characters. Taking the parts, not the electronic form,
+// lets the groups of bank code and account number be written before the check digits are known.
+IBAN_ALWAYS_INLINE void writeGermanPaperForm(const char16_t *head, const char16_t *bank, const char16_t *account, std::u16string &paper)
+{
+    paper.resize(kGermanLength + kGermanLength / 4);
+    char16_t *const out = paper.data();
+    const char16_t *const groups[] = { head, bank, bank + 4, account, account + 4 };
+    for (std::size_t group = 0; group < std::size(groups); ++group) {
+        std::memcpy(out + 5 * group, groups[group], 4 * sizeof(char16_t));
+        out[5 * group + 4] = u' ';
+    }
+    std::memcpy(out + 5 * std::size(groups), account + 8, 2 * sizeof(char16_t));
+}
+
 // Writes the electronic form into "electronic", reusing its buffer. (Inlined, as the writing of the
 // paper form: a call costs a tenth of the work here.)
 IBAN_ALWAYS_INLINE void writeElectronicForm(
     std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
 {
+    if (char16_t head[4]; headOfFullInput(bankCode, accountNumber, countryCode, head))
+        return writeGermanElectronicForm(head, bankCode.data(), accountNumber.data(), electronic);
     electronic.resize(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
     char16_t *checkDigits = electronic.data();
     for (const char16_t c : countryCode) // two characters, as a rule: a loop beats a call to memmove
@@ -145,8 +214,16 @@ IBAN_ALWAYS_INLINE void writePaperForm(std::u16string_view electronic, std::u16s
 {
     // Every fourth character brings one blank, also where a surrogate pair moves it by one.
     const std::size_t length = electronic.size();
-    paper.resize(length + length / 4);
     const char16_t *const in = electronic.data();
+    // A German IBAN, the usual length, in straight lines (unless a group ends inside a surrogate pair).
+    if (length == kGermanLength) {
+        bool pairAcrossGroups = false;
+        for (std::size_t end = 3; end < kGermanLength; end += 4)
+            pairAcrossGroups |= isHighSurrogate(in[end]);
+        if (!pairAcrossGroups)
+            return writeGermanPaperForm(in, in + 4, in + 4 + kBankCodeLength, paper);
+    }
+    paper.resize(length + length / 4);
     char16_t *out = paper.data();
     std::size_t i = 0;
     // Whole groups of four, as long as none ends inside a surrogate pair ...
@@ -174,6 +251,11 @@ IBAN_ALWAYS_INLINE void writePaperForm(std::u16string_view electronic, std::u16s
 
 void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, Iban &result)
 {
+    if (char16_t head[4]; headOfFullInput(bankCode, accountNumber, countryCode, head)) {
+        writeGermanElectronicForm(head, bankCode.data(), accountNumber.data(), result.electronic);
+        writeGermanPaperForm(head, bankCode.data(), accountNumber.data(), result.paper);
+        return;
+    }
     writeElectronicForm(bankCode, accountNumber, countryCode, result.electronic);
     writePaperForm(result.electronic, result.paper);
 }

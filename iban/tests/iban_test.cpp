@@ -69,6 +69,19 @@ TEST(PaperForm, NeverSplitsASurrogatePair)
     EXPECT_EQ(iban::paperForm(electronic), u"DE0\U0001F600 123 456");
     EXPECT_EQ(iban::paperForm(u""), u"");
     EXPECT_EQ(iban::paperForm(u"ABCD"), u"ABCD ");
+
+    // At the German length, 22 code units, the pair at the end of each group in turn.
+    const std::u16string electronicAndPaper[][2] = {
+        { u"DE0\U0001F60000901001234567890", u"DE0\U0001F600 009 0100 1234 5678 90" },
+        { u"DE08700\U0001F6001001234567890", u"DE08 700\U0001F600 100 1234 5678 90" },
+        { u"DE087009010\U0001F600234567890", u"DE08 7009 010\U0001F600 234 5678 90" },
+        { u"DE0870090100123\U0001F60067890", u"DE08 7009 0100 123\U0001F600 678 90" },
+        { u"DE08700901001234567\U0001F6000", u"DE08 7009 0100 1234 567\U0001F600 0" },
+    };
+    for (const auto &[electronic, paper] : electronicAndPaper) {
+        ASSERT_EQ(electronic.size(), 22u);
+        EXPECT_EQ(iban::paperForm(electronic), paper);
+    }
 }
 
 // An independent reference: the digit string as decimal text, built character by character with
@@ -95,6 +108,16 @@ int referenceRemainder(const std::string &digits)
 
 std::u16string lastCharacters(const std::u16string &text, std::size_t count) { return text.substr(text.size() - count); }
 
+// The electronic form as the reference computes it.
+std::u16string referenceElectronicForm(const std::u16string &bank, const std::u16string &account, const std::u16string &country)
+{
+    const std::u16string paddedBank = lastCharacters(u"00000000" + bank, 8);
+    const std::u16string paddedAccount = lastCharacters(u"0000000000" + account, 10);
+    const int checkValue = 98 - referenceRemainder(referenceDigits(paddedBank + paddedAccount + country));
+    const std::u16string check = { char16_t(u'0' + checkValue / 10), char16_t(u'0' + checkValue % 10) };
+    return country + check + paddedBank + paddedAccount;
+}
+
 TEST(IbanReference, RandomInputsAgreeWithAPlainBigNumberRemainder)
 {
     // Digits, capitals, small letters, blanks, punctuation, umlauts, the euro sign and a surrogate pair.
@@ -113,15 +136,49 @@ TEST(IbanReference, RandomInputsAgreeWithAPlainBigNumberRemainder)
         const std::u16string bank = randomText(12), account = randomText(14), country = randomText(3);
         const std::u16string paddedBank = lastCharacters(u"00000000" + bank, 8);
         const std::u16string paddedAccount = lastCharacters(u"0000000000" + account, 10);
-        const std::string digits = referenceDigits(paddedBank + paddedAccount + country);
-        const int checkValue = 98 - referenceRemainder(digits);
-        std::u16string check = { char16_t(u'0' + checkValue / 10), char16_t(u'0' + checkValue % 10) };
 
         const iban::Iban result = iban::compute(bank, account, country);
-        ASSERT_EQ(result.electronic, country + check + paddedBank + paddedAccount) << "input " << i;
-        ASSERT_EQ(iban::digitString(iban::sourceText(bank, account, country)), digits) << "input " << i;
+        ASSERT_EQ(result.electronic, referenceElectronicForm(bank, account, country)) << "input " << i;
+        ASSERT_EQ(iban::digitString(iban::sourceText(bank, account, country)), referenceDigits(paddedBank + paddedAccount + country)) << "input " << i;
         ASSERT_EQ(result.paper, iban::paperForm(result.electronic)) << "input " << i;
         ASSERT_EQ(result.paper.size() - result.electronic.size(), result.electronic.size() / 4) << "input " << i;
+    }
+}
+
+TEST(IbanReference, FullInputsAndTheirNearMisses)
+{
+    // Full boxes (8 digits, 10 digits, two capitals) take the computation's shortest way; the same
+    // input with any one character swapped for one just outside the digits or capitals, or one
+    // that only looks like them (Arabic-Indic and full-width digits, U+0130 whose low byte is "0"),
+    // must not be taken for a digit or a capital.
+    const std::u16string nearMisses = u"/:@[`a \u0660\uFF10\u0130\u0139\u3030";
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> digit(0, 9), capital(0, 25);
+    const auto digits = [&](int length) {
+        std::u16string text;
+        for (int i = 0; i < length; ++i)
+            text += char16_t(u'0' + digit(random));
+        return text;
+    };
+    const auto check = [](const std::u16string &bank, const std::u16string &account, const std::u16string &country) {
+        const iban::Iban result = iban::compute(bank, account, country);
+        ASSERT_EQ(result.electronic, referenceElectronicForm(bank, account, country));
+        ASSERT_EQ(result.paper, iban::paperForm(result.electronic));
+    };
+
+    for (int i = 0; i < 2000; ++i) {
+        std::u16string fields[3] = { digits(8), digits(10), { char16_t(u'A' + capital(random)), char16_t(u'A' + capital(random)) } };
+        SCOPED_TRACE(testing::Message() << "input " << i);
+        check(fields[0], fields[1], fields[2]);
+        for (std::u16string &field : fields)
+            for (char16_t &c : field) {
+                const char16_t original = c;
+                for (const char16_t miss : nearMisses) {
+                    c = miss;
+                    check(fields[0], fields[1], fields[2]);
+                }
+                c = original;
+            }
     }
 }
 
