@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #if defined(__GNUC__)
 #define IBAN_ALWAYS_INLINE [[gnu::always_inline]] inline
