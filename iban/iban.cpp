@@ -185,13 +185,11 @@ IBAN_ALWAYS_INLINE void writeGermanPaperForm(const char16_t *head, const char16_
     std::memcpy(out + 5 * std::size(groups), account + 8, 2 * sizeof(char16_t));
 }
 
-// Writes the electronic form into "electronic", reusing its buffer. (Inlined, as the writing of the
-// paper form: a call costs a tenth of the work here.)
-IBAN_ALWAYS_INLINE void writeElectronicForm(
+// Writes the electronic form of any input into "electronic", reusing its buffer, the general way.
+// (Inlined, as the writing of the paper form: a call costs a tenth of the work here.)
+IBAN_ALWAYS_INLINE void writeElectronicFormOfAnyInput(
     std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
 {
-    if (char16_t head[4]; headOfFullInput(bankCode, accountNumber, countryCode, head))
-        return writeGermanElectronicForm(head, bankCode.data(), accountNumber.data(), electronic);
     electronic.resize(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
     char16_t *checkDigits = electronic.data();
     for (const char16_t c : countryCode) // two characters, as a rule: a loop beats a call to memmove
@@ -207,6 +205,15 @@ IBAN_ALWAYS_INLINE void writeElectronicForm(
     const int checkValue = 98 - number.remainderWithDoubleZero();
     checkDigits[0] = char16_t(u'0' + checkValue / 10);
     checkDigits[1] = char16_t(u'0' + checkValue % 10);
+}
+
+// Writes the electronic form into "electronic", reusing its buffer.
+IBAN_ALWAYS_INLINE void writeElectronicForm(
+    std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
+{
+    if (char16_t head[4]; headOfFullInput(bankCode, accountNumber, countryCode, head))
+        return writeGermanElectronicForm(head, bankCode.data(), accountNumber.data(), electronic);
+    writeElectronicFormOfAnyInput(bankCode, accountNumber, countryCode, electronic);
 }
 
 // Writes the paper form of "electronic" into "paper", reusing its buffer: groups of four, each
@@ -257,7 +264,7 @@ void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber
         writeGermanPaperForm(head, bankCode.data(), accountNumber.data(), result.paper);
         return;
     }
-    writeElectronicForm(bankCode, accountNumber, countryCode, result.electronic);
+    writeElectronicFormOfAnyInput(bankCode, accountNumber, countryCode, result.electronic);
     writePaperForm(result.electronic, result.paper);
 }
 
