@@ -7,6 +7,12 @@ configure_file(${PROJECT_SOURCE_DIR}/data/quindle.desktop.in ${PROJECT_BINARY_DI
 configure_file(${PROJECT_SOURCE_DIR}/data/quindle.metainfo.xml.in ${PROJECT_BINARY_DIR}/data/${QUINDLE_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS quindle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command line beside the window, with its own manual page.
+set(_manPages quindle.1)
+if(TARGET quindle-iban)
+    install(TARGETS quindle-iban RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    list(APPEND _manPages quindle-iban.1)
+endif()
 install(FILES ${PROJECT_BINARY_DIR}/data/${QUINDLE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/data/${QUINDLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 32 48 64 128)
@@ -16,7 +22,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/quindle.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUINDLE_APP_ID}.svg)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 # Debian wants the changelog and the manual page compressed, without a time stamp inside.
-foreach(file changelog quindle.1)
+foreach(file changelog ${_manPages})
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/data/${file}.gz
         COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/data/${file} > ${PROJECT_BINARY_DIR}/data/${file}.gz
         DEPENDS ${PROJECT_SOURCE_DIR}/data/${file})
@@ -24,7 +30,9 @@ foreach(file changelog quindle.1)
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${_compressedDocs})
 install(FILES ${PROJECT_BINARY_DIR}/data/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_BINARY_DIR}/data/quindle.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(page ${_manPages})
+    install(FILES ${PROJECT_BINARY_DIR}/data/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quindle)

@@ -15,6 +15,7 @@ fail() {
 
 expected=(
     usr/bin/quindle
+    usr/bin/quindle-iban
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/16x16/apps/$id.png"
@@ -22,6 +23,7 @@ expected=(
     "usr/share/icons/hicolor/48x48/apps/$id.png"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     usr/share/man/man1/quindle.1.gz
+    usr/share/man/man1/quindle-iban.1.gz
     usr/share/doc/quindle/copyright
 )
 
@@ -31,6 +33,7 @@ for file in "${expected[@]}"; do
 done
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 grep -qx "Exec=quindle" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry does not start quindle"
+"$work/root/usr/bin/quindle-iban" 23040022 104414 | grep -qx DE29230400220010441400 || fail "the installed quindle-iban gives another IBAN"
 grep -qx "Icon=$id" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry names another icon"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 file "$work/root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q "32 x 32" || fail "the 32 x 32 icon has another size"

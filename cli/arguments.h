@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The command line of quindle-iban: what it asks for, and the help text that explains it.
+namespace cli
+{
+
+struct Options {
+    enum class Mode { Single, Csv, Help, Version };
+    Mode mode = Mode::Single;
+    std::string bankCode; // one account: the arguments as given
+    std::string accountNumber;
+    std::string file; // the CSV input; empty or "-" for standard input
+    bool verbose = false;
+    bool warnCheck = false;
+    bool english = false;
+    char separator = 0; // 0: found from the header line
+    std::string bankColumn; // a header name or a column number from 1; empty: found by name
+    std::string accountColumn;
+};
+
+struct ParsedArguments {
+    Options options;
+    std::string error; // why the arguments are not usable; empty when they are
+};
+
+// Reads the options from "arguments" (without the program's name).
+ParsedArguments parseArguments(std::span<const std::string_view> arguments);
+
+// Returns the text that --help prints.
+std::string_view helpText();
+
+} // namespace cli

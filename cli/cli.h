@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "csvreader.h"
+#include "csvwriter.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// quindle-iban, the command line beside the window: the IBAN of one German account, or of every
+// row of a CSV file. The answer for an account comes from the account library, as in the window;
+// this library only parses the command line (arguments.h), reads and writes CSV (csvreader.h,
+// csvwriter.h) and turns the answers into lines and columns (single.cpp, csvconvert.cpp). The
+// program's main() only connects `run` to the process's files (`standardIo`).
+namespace cli
+{
+
+enum ExitStatus {
+    Success = 0,
+    NoIban = 1, // no IBAN may be formed (for some row)
+    BadInput = 2, // bad input or usage
+    CheckWarning = 3, // with --warn-check: an account number fails its check digit
+};
+
+// Where the program reads and writes, and what it knows of its surroundings.
+struct Io {
+    Source input; // standard input
+    std::uint64_t inputSize = 0; // the size of standard input when it is a regular file, otherwise 0
+    Sink out;
+    Sink err;
+    bool errIsTerminal = false;
+    std::string today; // YYYY-MM-DD, for the age of the bank data
+    std::size_t bufferSize = std::size_t(1) << 20; // of the CSV reader and writer each
+    std::uint64_t progressFrom = std::uint64_t(4) << 20; // a larger input file shows progress on a terminal
+};
+
+// Runs the program with the command-line "arguments" (without the program's name) on "io";
+// returns the exit status.
+int run(std::span<const std::string_view> arguments, Io &io);
+
+// Returns the process's standard input, output and error, and today's date.
+Io standardIo();
+
+} // namespace cli

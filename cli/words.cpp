@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "words.h"
+
+#include "csvreader.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace cli
+{
+
+namespace
+{
+
+bool allDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+std::string_view cleanNumber(std::string_view raw, std::array<char, 32> &scratch)
+{
+    std::array<char, 32> unquoted;
+    const std::string_view value = unquote(raw, unquoted.data(), unquoted.size());
+    if (value.find_first_of(" \t") == std::string_view::npos)
+        return value;
+    std::size_t length = 0;
+    for (const char c : value) {
+        if (c != ' ' && c != '\t' && length < scratch.size())
+            scratch[length++] = c;
+    }
+    return { scratch.data(), length };
+}
+
+InputProblem inputProblem(std::string_view bankCode, std::string_view accountNumber)
+{
+    if (bankCode.size() != 8 || !allDigits(bankCode))
+        return InputProblem::BankCode;
+    if (accountNumber.empty() || accountNumber.size() > 10 || !allDigits(accountNumber))
+        return InputProblem::AccountNumber;
+    return InputProblem::None;
+}
+
+std::string_view problemText(InputProblem problem, account::Language language)
+{
+    const bool german = language == account::Language::German;
+    switch (problem) {
+    case InputProblem::None:
+        break;
+    case InputProblem::BankCode:
+        return german ? "Bankleitzahl muss 8 Ziffern haben" : "bank code must be 8 digits";
+    case InputProblem::AccountNumber:
+        return german ? "Konto-Nummer muss 1 bis 10 Ziffern haben" : "account number must be 1 to 10 digits";
+    case InputProblem::TooFewFields:
+        return german ? "Zeile hat zu wenige Felder" : "row has too few fields";
+    }
+    return {};
+}
+
+bool hasIban(const account::Answer &answer) { return answer.formed && !answer.has(account::Note::BankCodeUnknown); }
+
+const account::Note *accountNote(const account::Answer &answer)
+{
+    const auto end = answer.notes.begin() + answer.noteCount;
+    const auto note = std::find_if(answer.notes.begin(), end, [](account::Note n) { return n != account::Note::DataOutdated; });
+    return note == end ? nullptr : &*note;
+}
+
+void appendNumber(std::string &text, std::uint64_t value)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, result.ptr);
+}
+
+} // namespace cli

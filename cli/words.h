@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "account.h"
+#include "notetext.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What both forms of the command say the same way: how an entered number is read, what is wrong
+// with an input, and which answers count as an IBAN.
+namespace cli
+{
+
+enum class InputProblem { None, BankCode, AccountNumber, TooFewFields };
+
+// Returns the number in "raw" (a CSV field or an argument) as `account::answer` takes it: without
+// quotes and without blanks, which people write into bank codes ("370 400 44"); "scratch" holds
+// the text when needed (a longer one is cut, and then too long to be valid anyway).
+std::string_view cleanNumber(std::string_view raw, std::array<char, 32> &scratch);
+
+// Returns what is wrong with the cleaned "bankCode" and "accountNumber", if anything.
+InputProblem inputProblem(std::string_view bankCode, std::string_view accountNumber);
+
+// Returns the text of "problem" in "language".
+std::string_view problemText(InputProblem problem, account::Language language);
+
+// Returns whether "answer" gives an IBAN to use: one may be formed and its bank code is known
+// (an IBAN for a bank that does not exist is no account's real IBAN).
+bool hasIban(const account::Answer &answer);
+
+// Returns the most important note of "answer" for the account itself, leaving out the data's age
+// (said once per run, not for each account); nullptr when there is none.
+const account::Note *accountNote(const account::Answer &answer);
+
+// Appends the decimal digits of "value" to "text".
+void appendNumber(std::string &text, std::uint64_t value);
+
+} // namespace cli
