@@ -15,10 +15,10 @@ namespace cli
 namespace
 {
 
-// The header names that the columns are found by, as `comparable` writes them.
-constexpr std::string_view bankCodeNames[] = { "blz", "bankleitzahl", "bankcode" };
-constexpr std::string_view accountNames[] = { "konto", "kontonummer", "konto-nummer", "account", "accountnumber" };
-constexpr std::string_view englishNames[] = { "bankcode", "account", "accountnumber" };
+// The header names that the columns are found by; case and blanks do not count.
+constexpr std::string_view bankCodeNames[] = { "BLZ", "Bankleitzahl", "bank code" };
+constexpr std::string_view accountNames[] = { "Konto", "Kontonummer", "Konto-Nummer", "account", "account number" };
+constexpr std::string_view englishNames[] = { "bank code", "account", "account number" };
 
 // A header name as it is compared: small letters, without blanks.
 std::string comparable(std::string_view name)
@@ -31,7 +31,11 @@ std::string comparable(std::string_view name)
     return text;
 }
 
-bool contains(std::span<const std::string_view> names, std::string_view name) { return std::find(names.begin(), names.end(), name) != names.end(); }
+// Returns whether "names" holds "name", a header name as `comparable` writes it.
+bool contains(std::span<const std::string_view> names, std::string_view name)
+{
+    return std::any_of(names.begin(), names.end(), [name](std::string_view known) { return comparable(known) == name; });
+}
 
 struct Column {
     std::optional<std::size_t> index;
@@ -62,6 +66,7 @@ Column findColumn(
     std::string names;
     for (const std::string_view name : known)
         names += (names.empty() ? "" : ", ") + std::string(name);
+    names.insert(names.rfind(", ") + 1, " or");
     return { {}, "the header has no " + std::string(what) + " column (" + names + "); name it with " + std::string(option) };
 }
 

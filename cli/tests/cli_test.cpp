@@ -1,0 +1,349 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+// The command as a user meets it: arguments in, output, messages and exit status out, with the
+// built-in bank data. The accounts come from the rule and check-digit cases of the bank data
+// (23040022/104414 and 51020000/30009963 change by a rule, 58580074/0998000000 has no IBAN;
+// 20050550 checks by method 00, under which 1501832 is valid and 1501842 is not).
+#include "cli.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace
+{
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// An Io on strings, on a day when the built-in data is not yet outdated.
+cli::Io stringIo(Result &result, std::string input = {})
+{
+    cli::Io io;
+    io.input = [input = std::move(input), at = std::size_t(0)](char *buffer, std::size_t size) mutable {
+        const std::size_t count = input.copy(buffer, size, at);
+        at += count;
+        return std::ptrdiff_t(count);
+    };
+    io.out = [&result](std::string_view text) { return result.out.append(text), true; };
+    io.err = [&result](std::string_view text) { return result.err.append(text), true; };
+    io.today = "2026-10-01";
+    return io;
+}
+
+Result runWith(std::vector<std::string_view> arguments, const std::function<void(cli::Io &)> &adjust = {}, std::string input = {})
+{
+    Result result {};
+    cli::Io io = stringIo(result, std::move(input));
+    if (adjust)
+        adjust(io);
+    result.status = cli::run(arguments, io);
+    return result;
+}
+
+Result run(std::vector<std::string_view> arguments) { return runWith(std::move(arguments)); }
+
+std::string fixture(std::string_view name) { return std::string(CLI_TEST_DATA) + "/" + std::string(name); }
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct SingleCase {
+    const char *name;
+    std::vector<std::string_view> arguments;
+    int status;
+    std::string out;
+    std::string err; // a part of standard error; empty: nothing at all
+};
+
+const SingleCase singleCases[] = {
+    { "plain account", { "20050550", "1501832" }, 0, "DE19200505500001501832\n", "" },
+    { "blanks in the bank code", { "200 505 50", "1501832" }, 0, "DE19200505500001501832\n", "" },
+    { "rule pads the account", { "23040022", "104414" }, 0, "DE29230400220010441400\n", "" },
+    { "rule moves the account to another bank code", { "51020000", "30009963" }, 0, "DE46500202000030009963\n", "" },
+    { "rule refuses", { "58580074", "0998000000" }, 1, "", "quindle-iban: F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0005)\n" },
+    { "rule refuses, in English", { "--english", "58580074", "0998000000" }, 1, "", "No IBAN may be formed for this account (IBAN rule 0005)" },
+    { "unknown bank code", { "12345678", "1234" }, 1, "", "quindle-iban: Bankleitzahl unbekannt\n" },
+    { "failed check", { "20050550", "1501842" }, 0, "DE40200505500001501842\n",
+        "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 00)" },
+    { "failed check with --warn-check", { "--warn-check", "20050550", "1501842" }, 3, "DE40200505500001501842\n", "Verfahren 00" },
+    { "passed check with --warn-check", { "20050550", "1501832", "--warn-check" }, 0, "DE19200505500001501832\n", "" },
+    { "bank code of 7 digits", { "2005055", "1501832" }, 2, "", "quindle-iban: bank code must be 8 digits: \"2005055\"\n" },
+    { "letter in the bank code", { "2005O550", "1501832" }, 2, "", "bank code must be 8 digits" },
+    { "letter in the account number", { "20050550", "15O1832" }, 2, "", "quindle-iban: account number must be 1 to 10 digits: \"15O1832\"\n" },
+    { "account number of 11 digits", { "20050550", "12345678901" }, 2, "", "account number must be 1 to 10 digits" },
+    { "empty account number", { "20050550", "" }, 2, "", "account number must be 1 to 10 digits" },
+    { "no arguments", {}, 2, "", "quindle-iban: missing BANKCODE and ACCOUNT\nTry 'quindle-iban --help'.\n" },
+    { "one argument", { "20050550" }, 2, "", "missing ACCOUNT" },
+    { "three arguments", { "20050550", "1501832", "1" }, 2, "", "too many arguments" },
+    { "unknown option", { "--verbos", "20050550", "1501832" }, 2, "", "unknown option --verbos" },
+    { "option value where none is taken", { "--verbose=yes", "20050550", "1501832" }, 2, "", "--verbose takes no value" },
+    { "column without --csv", { "--bank-column", "BLZ", "20050550", "1501832" }, 2, "", "need --csv" },
+    { "separator without a value", { "--csv", "--separator" }, 2, "", "--separator needs a value" },
+    { "separator that is a quote", { "--csv", "--separator", "\"" }, 2, "", "separator must be one character" },
+    { "two CSV files", { "--csv", "a.csv", "b.csv" }, 2, "", "--csv takes one file, not 2" },
+    { "version", { "--version" }, 0, "quindle-iban 1.01\n", "" },
+};
+
+class SingleAccount : public testing::TestWithParam<SingleCase>
+{
+};
+
+TEST_P(SingleAccount, PrintsTheIbanOrSaysWhyNot)
+{
+    const SingleCase &c = GetParam();
+    const Result result = run(c.arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    if (c.err.empty())
+        EXPECT_EQ(result.err, "");
+    else
+        EXPECT_THAT(result.err, HasSubstr(c.err));
+}
+
+void PrintTo(const SingleCase &c, std::ostream *out) { *out << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleAccount, testing::ValuesIn(singleCases), [](const testing::TestParamInfo<SingleCase> &info) {
+    std::string name;
+    for (const char *c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+TEST(SingleAccount, VerboseGivesOneKeyAndValuePerLine)
+{
+    const Result result = run({ "--verbose", "23040022", "104414" });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+        "DE29230400220010441400\n"
+        "paper: DE29 2304 0022 0010 4414 00\n"
+        "bank: Commerzbank\n"
+        "bic: COBADEFFXXX\n"
+        "rule: 0005 (version 03)\n"
+        "check: valid (method 13)\n"
+        "note: Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14\n");
+    EXPECT_EQ(result.err, "");
+
+    // The BIC is the one of the bank code in the IBAN, not of the one entered.
+    EXPECT_THAT(run({ "-v", "51020000", "30009963" }).out, HasSubstr("\nbic: BHFBDEFF500\n"));
+    EXPECT_THAT(run({ "-v", "--english", "20050550", "1501842" }).out,
+        HasSubstr("\ncheck: invalid (method 00)\nnote: Account number fails this bank's check digit (method 00)\n"));
+}
+
+TEST(SingleAccount, SaysOnceThatTheDataIsOutdated)
+{
+    const Result result = runWith({ "20050550", "1501832" }, [](cli::Io &io) { io.today = "2030-01-01"; });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "DE19200505500001501832\n");
+    EXPECT_THAT(result.err, HasSubstr("Bankdaten vom"));
+}
+
+TEST(Help, ExplainsBothFormsAndTheExitStatuses)
+{
+    for (const std::string_view option : { "--help", "-h" }) {
+        const Result result = run({ option });
+        EXPECT_EQ(result.status, 0);
+        EXPECT_THAT(result.out, HasSubstr("Usage: quindle-iban [--verbose] [--warn-check] [--english] BANKCODE ACCOUNT\n"));
+        EXPECT_THAT(result.out, HasSubstr("--csv [FILE]"));
+        EXPECT_THAT(result.out, HasSubstr("Exit status: 0"));
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// The German fixture: quoted fields with separators and quotes, rule cases, every kind of bad
+// row; each row comes out in its place, with its columns as they were.
+const std::string semicolonsOutput = "Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Hinweis\n"
+                                     "\"M\u00fcller; Anna\";23040022;104414;Hamburg;DE29230400220010441400;COBADEFFXXX;Commerzbank;"
+                                     "\"Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14\"\n"
+                                     "\"Der \"\"Verein\"\" e.V.\";20050550;1501832;Hamburg;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n"
+                                     "Spende;51020000;30009963;Frankfurt;DE46500202000030009963;BHFBDEFF500;ODDO BHF;"
+                                     "\"Nach IBAN-Regel 0008 der Bundesbank; einfache Berechnung: DE05 5102 0000 0030 0099 63\"\n"
+                                     "Gesperrt;58580074;0998000000;;;DRESDEFF585;Commerzbank vormals Dresdner Bank;"
+                                     "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0005)\n"
+                                     "Tippfehler;20050550;1501842;Hamburg;DE40200505500001501842;HASPDEHHXXX;Hamburger Sparkasse;"
+                                     "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 00)\n"
+                                     "Unbekannt;12345678;1234;;;;;Bankleitzahl unbekannt\n"
+                                     "Buchstaben;2005O550;1501832;;;;;Bankleitzahl muss 8 Ziffern haben\n"
+                                     "Zu lang;20050550;12345678901;;;;;Konto-Nummer muss 1 bis 10 Ziffern haben\n"
+                                     "Kurz;20050550;;;;;;Zeile hat zu wenige Felder\n"
+                                     "Leerzeichen;200 505 50;\" 1501832 \";x;y;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n";
+
+const std::string semicolonsSummary = "rows read: 10\n"
+                                      "IBANs formed: 5\n"
+                                      "rows changed by an IBAN rule: 2\n"
+                                      "check-digit warnings: 1\n"
+                                      "rows without an IBAN: 5\n";
+
+TEST(Csv, WritesEveryRowWithItsIbanBicBankAndNote)
+{
+    const Result result = run({ "--csv", fixture("semicolons.csv") });
+    EXPECT_EQ(result.status, 1); // some rows have no IBAN
+    EXPECT_EQ(result.out, semicolonsOutput);
+    EXPECT_EQ(result.err, semicolonsSummary);
+}
+
+TEST(Csv, ReadsStandardInputWithoutAFile)
+{
+    for (const std::vector<std::string_view> arguments : { std::vector<std::string_view> { "--csv" }, { "--csv", "-" } }) {
+        const Result result = runWith(arguments, {}, readFile(fixture("semicolons.csv")));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, semicolonsOutput);
+        EXPECT_EQ(result.err, semicolonsSummary);
+    }
+}
+
+TEST(Csv, KeepsByteOrderMarkCrlfAndCommasAndAnswersEnglishHeadersInEnglish)
+{
+    const std::string output = "\xEF\xBB\xBFname,bank code,account number,IBAN,BIC,Bank,Note\r\n"
+                               "\"Smith, John\",20050550,1501832,DE19200505500001501832,HASPDEHHXXX,Hamburger Sparkasse,\r\n"
+                               "\r\n"
+                               "\"He said \"\"hi\"\"\",23040022,104414,DE29230400220010441400,COBADEFFXXX,Commerzbank,"
+                               "By the Bundesbank's IBAN rule 0005; plain computation: DE66 2304 0022 0000 1044 14\r\n"
+                               "Typo,20050550,1501842,DE40200505500001501842,HASPDEHHXXX,Hamburger Sparkasse,"
+                               "Account number fails this bank's check digit (method 00)\r\n";
+    const Result result = run({ "--csv", fixture("commas-bom-crlf.csv") });
+    EXPECT_EQ(result.status, 0); // a failed check is no reason to fail without --warn-check
+    EXPECT_EQ(result.out, output);
+    EXPECT_EQ(result.err,
+        "rows read: 3\n"
+        "IBANs formed: 3\n"
+        "rows changed by an IBAN rule: 1\n"
+        "check-digit warnings: 1\n"
+        "rows without an IBAN: 0\n");
+
+    EXPECT_EQ(run({ "--csv", fixture("commas-bom-crlf.csv"), "--warn-check" }).status, 3);
+}
+
+TEST(Csv, EnglishGivesEnglishHeadersAndNotesToGermanInput)
+{
+    const Result result = run({ "--english", "--csv", fixture("semicolons.csv") });
+    EXPECT_THAT(result.out, testing::StartsWith("Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Note\n"));
+    EXPECT_THAT(result.out, HasSubstr(";;;;bank code must be 8 digits\n"));
+    EXPECT_THAT(result.out, HasSubstr(";;;;row has too few fields\n"));
+}
+
+TEST(Csv, KeepsEmptyLinesInTheirPlaces)
+{
+    const Result result = run({ "--csv", fixture("empty-lines.csv") });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+        "\n\nBLZ;Konto;IBAN;BIC;Bank;Hinweis\n"
+        "20050550;1501832;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n"
+        "\n"
+        "20050550;1501832;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n"
+        "\n");
+    EXPECT_THAT(result.err, testing::StartsWith("rows read: 2\n"));
+}
+
+TEST(Csv, TakesColumnsAndSeparatorFromTheCommandLine)
+{
+    const std::string output = "Kunde\tBankleitzahl der Filiale\tNummer\tIBAN\tBIC\tBank\tHinweis\n"
+                               "A\t20050550\t1501832\tDE19200505500001501832\tHASPDEHHXXX\tHamburger Sparkasse\t\n";
+    // By name (case and blanks do not count) and by number.
+    Result result = run({ "--csv", fixture("columns.tsv"), "--separator", "tab", "--bank-column", "bankleitzahl derfiliale", "--account-column=3" });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, output);
+
+    result = run({ "--csv", fixture("columns.tsv"), "--separator=\t", "--bank-column", "2", "--account-column", "Nummer" });
+    EXPECT_EQ(result.out, output);
+}
+
+struct CsvFailure {
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string err;
+};
+
+TEST(Csv, RefusesInputItCannotConvert)
+{
+    const CsvFailure failures[] = {
+        { "no account column", { "--csv", fixture("missing-column.csv") },
+            "quindle-iban: the header has no account column (Konto, Kontonummer, Konto-Nummer, account, or account number); name it with --account-column\n" },
+        { "no bank code column", { "--csv", fixture("columns.tsv"), "--separator", "tab" }, "the header has no bank code column" },
+        { "column not in the header", { "--csv", fixture("semicolons.csv"), "--bank-column", "Bank" }, "--bank-column: the header has no column \"Bank\"\n" },
+        { "column number past the header", { "--csv", fixture("semicolons.csv"), "--account-column", "5" },
+            "--account-column: the header has no column \"5\"" },
+        { "one column for both", { "--csv", fixture("semicolons.csv"), "--account-column", "BLZ" }, "cannot be the same column" },
+        { "no such file", { "--csv", fixture("none.csv") }, "quindle-iban: cannot open \"" + fixture("none.csv") + "\": No such file or directory\n" },
+        { "empty input", { "--csv", "/dev/null" }, "quindle-iban: the input has no header line\n" },
+    };
+    for (const CsvFailure &failure : failures) {
+        SCOPED_TRACE(failure.name);
+        const Result result = run(std::vector<std::string_view>(failure.arguments.begin(), failure.arguments.end()));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(failure.err));
+    }
+}
+
+TEST(Csv, StopsAtARecordLongerThanTheBuffer)
+{
+    const Result result = runWith(
+        { "--csv" }, [](cli::Io &io) { io.bufferSize = 64; }, "BLZ;Konto\n20050550;1501832\n" + std::string(100, 'x') + "\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "quindle-iban: record 3 is longer than 64 bytes\n");
+    EXPECT_THAT(result.out, HasSubstr("20050550;1501832;DE19200505500001501832;")); // what came before is written
+}
+
+TEST(Csv, KeepsEveryRowInOrderThroughSmallBuffers)
+{
+    // Rows of varying lengths cross the ends of both buffers at every place.
+    std::string input = "Nr;Konto;Text;BLZ\n";
+    std::vector<std::string> rows;
+    for (int i = 0; i < 3000; ++i) {
+        rows.push_back(std::to_string(i) + ";" + std::to_string(1000000 + i * 7) + ";" + std::string(i % 37, 'a' + i % 26) + ";"
+            + (i % 5 == 0        ? "2304002"
+                    : i % 3 == 0 ? "23040022"
+                                 : "20050550"));
+        input += rows.back() + "\n";
+    }
+    const Result result = runWith(
+        { "--csv" }, [](cli::Io &io) { io.bufferSize = 61; }, input);
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "Nr;Konto;Text;BLZ;IBAN;BIC;Bank;Hinweis");
+    std::size_t count = 0;
+    for (; std::getline(lines, line); ++count) {
+        ASSERT_LT(count, rows.size());
+        ASSERT_THAT(line, testing::StartsWith(rows[count] + ";"));
+    }
+    EXPECT_EQ(count, rows.size());
+    EXPECT_THAT(result.err, testing::StartsWith("rows read: 3000\nIBANs formed: 2400\n"));
+}
+
+TEST(Csv, ShowsProgressOnATerminalAndTakesItAwayBeforeTheSummary)
+{
+    const auto terminal = [](cli::Io &io) {
+        io.errIsTerminal = true;
+        io.progressFrom = 100; // bytes, instead of megabytes
+    };
+    const Result result = runWith({ "--csv", fixture("semicolons.csv") }, terminal);
+    EXPECT_EQ(result.err, "\rquindle-iban: 100% (1 rows)\r\x1b[K" + semicolonsSummary);
+
+    // Not for a small file, nor for standard input, whose size is not known.
+    EXPECT_EQ(runWith({ "--csv", fixture("empty-lines.csv") }, terminal).err.find('%'), std::string::npos);
+    EXPECT_EQ(runWith({ "--csv" }, terminal, readFile(fixture("semicolons.csv"))).err, semicolonsSummary);
+}
+
+TEST(Csv, SaysOnceAtTheEndThatTheDataIsOutdated)
+{
+    const Result result = runWith({ "--csv", fixture("empty-lines.csv") }, [](cli::Io &io) { io.today = "2030-01-01"; });
+    EXPECT_EQ(result.out.find("Bankdaten"), std::string::npos);
+    EXPECT_THAT(result.err, HasSubstr("rows without an IBAN: 0\nnote: Bank data of "));
+}
+
+} // namespace
