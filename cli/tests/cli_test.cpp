@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "casename.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -117,12 +119,7 @@ TEST_P(SingleAccount, PrintsTheIbanOrSaysWhyNot)
 
 void PrintTo(const SingleCase &c, std::ostream *out) { *out << c.name; }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SingleAccount, testing::ValuesIn(singleCases), [](const testing::TestParamInfo<SingleCase> &info) {
-    std::string name;
-    for (const char *c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, SingleAccount, testing::ValuesIn(singleCases), CaseName());
 
 TEST(SingleAccount, VerboseGivesOneKeyAndValuePerLine)
 {

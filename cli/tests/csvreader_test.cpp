@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "casename.h"
+
 #include <string>
 #include <vector>
 
@@ -114,12 +116,7 @@ TEST_P(CsvReaderTest, ReadsRecordsAndFields)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest, testing::ValuesIn(readerCases), [](const testing::TestParamInfo<ReaderCase> &info) {
-    std::string name;
-    for (const char *c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest, testing::ValuesIn(readerCases), CaseName());
 
 TEST(CsvReader, TellsAboutARecordLongerThanItsBuffer)
 {
