@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the three benchmarks and prints every figure beside its baseline, with the ratio and the
+# Runs the four benchmarks and prints every figure beside its baseline, with the ratio and the
 # goal. Each comparison is made within one run (or counted in instructions, which do not drift).
 # Usage: bench/run.sh [start-up pairs]   (default 41)
 set -euo pipefail
@@ -45,6 +45,9 @@ printf 'instructions: %d per IBAN (goal <= 450); baseline %d\n' "$perIban" "$per
 
 echo "== Keystrokes: 100,000 painted keystrokes into the bank code box and into a plain line edit"
 QT_QPA_PLATFORM=offscreen "$bench/keystroke_bench" 100000 2>/dev/null
+
+echo "== Command line: quindle-iban --csv, 1,000,000 German accounts to a file, against python-stdnum"
+bench/csv_bench.sh build-bench/cli/quindle-iban
 
 echo "== Start-up: from starting the program to its window mapped and painted, $pairs pairs"
 # -noreset: otherwise the server resets, and compiles its keymap again, whenever its last client leaves.

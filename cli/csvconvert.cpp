@@ -213,6 +213,8 @@ int convertCsv(const Options &options, const Source &input, std::uint64_t inputS
 
     const bankdata::Table &table = bankdata::Table::builtIn();
     const char separator = reader.separator();
+    enum class Quoting : std::uint8_t { Unknown, None, Needed };
+    std::vector<Quoting> textQuoting(table.banks().size(), Quoting::Unknown);
     Summary summary;
     while ((status = reader.next()) == CsvReader::Status::Record) {
         ++record;
@@ -251,14 +253,32 @@ int convertCsv(const Options &options, const Source &input, std::uint64_t inputS
                 ++summary.formed;
                 summary.changed += answer.has(account::Note::RuleChangedIban);
                 summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
-                writer.writeField({ answer.iban.data(), answer.iban.size() });
+                writer.writePlainField({ answer.iban.data(), answer.iban.size() });
             } else {
                 ++summary.withoutIban;
                 writer.writeField({});
             }
             const bankdata::Bank *bank = answer.bank ? answer.bank : answer.enteredBank;
-            writer.writeField(bank ? bank->bic : std::string_view());
-            writer.writeField(bank ? bank->name : std::string_view());
+            if (bank) {
+                // Whether a bank's texts need quotes is found once per bank, not once per row.
+                const std::size_t at = std::size_t(bank - table.banks().data());
+                Quoting quoting = Quoting::Needed;
+                if (at < textQuoting.size()) {
+                    if (textQuoting[at] == Quoting::Unknown)
+                        textQuoting[at] = needsQuotes(bank->bic, separator) || needsQuotes(bank->name, separator) ? Quoting::Needed : Quoting::None;
+                    quoting = textQuoting[at];
+                }
+                if (quoting == Quoting::None) {
+                    writer.writePlainField(bank->bic);
+                    writer.writePlainField(bank->name);
+                } else {
+                    writer.writeField(bank->bic);
+                    writer.writeField(bank->name);
+                }
+            } else {
+                writer.write(separator);
+                writer.write(separator);
+            }
             const account::Note *note = accountNote(answer);
             writer.writeField(note ? account::noteText(answer, *note, table.edition(), language) : std::string());
             summary.dataOutdated = summary.dataOutdated || answer.has(account::Note::DataOutdated);

@@ -41,6 +41,12 @@ public:
     }
     // Appends the separator and then the field with value "value", quoted when needed.
     void writeField(std::string_view value);
+    // Appends the separator and then "value", which holds nothing that needs quotes.
+    void writePlainField(std::string_view value)
+    {
+        write(m_separator);
+        write(value);
+    }
 
     // Hands what is buffered to the sink; returns false when anything could not be written.
     bool flush();

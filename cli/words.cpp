@@ -24,11 +24,12 @@ std::string_view cleanNumber(std::string_view raw, std::array<char, 32> &scratch
 {
     std::array<char, 32> unquoted;
     const std::string_view value = unquote(raw, unquoted.data(), unquoted.size());
-    if (value.find_first_of(" \t") == std::string_view::npos)
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    if (std::none_of(value.begin(), value.end(), isBlank))
         return value;
     std::size_t length = 0;
     for (const char c : value) {
-        if (c != ' ' && c != '\t' && length < scratch.size())
+        if (!isBlank(c) && length < scratch.size())
             scratch[length++] = c;
     }
     return { scratch.data(), length };

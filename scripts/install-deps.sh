@@ -17,7 +17,7 @@ if [ "${1:-run}" = test ]; then
         libbenchmark-dev libxcb-damage0-dev pkg-config)
 fi
 if [ "${1:-run}" = bench ]; then
-    packages+=(libbenchmark-dev valgrind xvfb xauth libxcb-damage0-dev pkg-config dbus-daemon dbus-bin)
+    packages+=(libbenchmark-dev valgrind xvfb xauth libxcb-damage0-dev pkg-config dbus-daemon dbus-bin python3-stdnum time)
 fi
 if [ "${1:-run}" = screenshot ]; then
     packages+=(xvfb xauth xdotool x11-apps imagemagick)

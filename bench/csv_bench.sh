@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# quindle-iban --csv against python-stdnum in one run: rows per second of both converting a
+# generated file of 1,000,000 German accounts to a file, their ratio, and quindle-iban's peak
+# memory for 100,000 and for 1,000,000 rows (streaming: it must not grow).
+# Usage: csv_bench.sh QUINDLE_IBAN   (bench/run.sh calls it with the benchmark build's program)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$1
+python=/usr/bin/python3 # Debian's, with python3-stdnum
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rows=1000000
+
+"$python" bench/csv_accounts.py $rows >"$work/large.csv"
+"$python" bench/csv_accounts.py 100000 2>/dev/null >"$work/small.csv"
+
+seconds() { # COMMAND... → wall seconds of one run
+    local start=$EPOCHREALTIME
+    "$@"
+    awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.4f", b - a }'
+}
+convert() { "$program" --csv "$1" >"$work/out.csv" 2>"$work/summary"; }
+
+convert "$work/large.csv" || [ $? = 1 ] # warm the page cache; rows without an IBAN give status 1
+# Five runs, and their median: a shared machine has its moments.
+for run in 1 2 3 4 5; do
+    seconds convert "$work/large.csv" || true
+    echo
+done | sort -n | sed -n 3p >"$work/ours"
+ours=$(cat "$work/ours")
+baseline=$(seconds "$python" bench/stdnum_baseline.py "$work/large.csv" "$work/baseline.csv")
+[ "$(wc -l <"$work/out.csv")" = $((rows + 1)) ] || { echo "quindle-iban wrote $(wc -l <"$work/out.csv") lines" >&2; exit 1; }
+
+rate() { awk -v n="$rows" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
+printf 'rows/s:       %s (median of 5, %.3f s); python-stdnum %s (%.2f s); ratio %s (goal >= 100)\n' \
+    "$(rate "$ours")" "$ours" "$(rate "$baseline")" "$baseline" "$(awk -v a="$baseline" -v b="$ours" 'BEGIN { printf "%.1f", a / b }')"
+sed 's/^/              /' "$work/summary"
+
+peak() { { /usr/bin/time -f %M "$program" --csv "$1" 2>&1 >/dev/null || true; } | tail -n 1; }
+small=$(peak "$work/small.csv")
+large=$(peak "$work/large.csv")
+printf 'peak memory:  %s kB for 100,000 rows, %s kB for 1,000,000 rows (goal: no growth)\n' "$small" "$large"
