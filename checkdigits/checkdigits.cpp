@@ -267,8 +267,8 @@ Result method56(const Account &account)
 
 Result method57(const Account &account)
 {
-    // The variant for each value of p1p2, a line for each first digit.
-    static constexpr std::string_view kVariant = "0444444444" // 00 fails, 01 to 31 V4
+    // The variant ('1' to '4') that each value of p1p2 takes, ten values a line; '0' for 00, which fails.
+    static constexpr std::string_view kVariant = "0444444444"
                                                  "4444444444"
                                                  "4444444444"
                                                  "4422222222"
