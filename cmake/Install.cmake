@@ -20,7 +20,27 @@ foreach(size 16 32 48 64 128)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${QUINDLE_APP_ID}.png)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/quindle.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUINDLE_APP_ID}.svg)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+# The copyright file: the program's licence, then the notice that the built-in bank data must carry,
+# with the editions of that data as data/banks-edition.txt records them.
+set(_copyrightSources ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/data/bank-data-notice.txt ${PROJECT_SOURCE_DIR}/data/banks-edition.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_copyrightSources})
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE _license)
+file(READ ${PROJECT_SOURCE_DIR}/data/bank-data-notice.txt _bankNotice)
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/banks-edition.txt _editionLines REGEX "^[a-z_]+=")
+foreach(_line IN LISTS _editionLines)
+    string(REGEX MATCH "^([a-z_]+)=(.*)$" _ "${_line}")
+    set(_edition_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/data/copyright CONTENT "${_license}
+Bank data
+=========
+
+${_bankNotice}
+The bank data built into this version: names and BICs valid from ${_edition_names},
+check-digit methods from ${_edition_check_methods}, IBAN rules from ${_edition_iban_rules} (the days from
+which the Bundesbank's files were valid).
+" @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Debian wants the changelog and the manual page compressed, without a time stamp inside.
 foreach(file changelog ${_manPages})
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/data/${file}.gz

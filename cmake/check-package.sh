@@ -2,15 +2,25 @@
 # SPDX-License-Identifier: MIT
 # Checks what installing gives a desktop: the files in their standard places (a DESTDIR install),
 # the verdicts of desktop-file-validate, appstreamcli and lintian, and the Debian package's
-# version, dependencies and contents (unpacked with dpkg -x).
+# version, dependencies and contents (unpacked with dpkg -x), and the notice of the bank data in
+# the copyright file of both.
 # Usage: check-package.sh BUILD_DIR APP_ID VERSION_TEXT
 set -euo pipefail
 build=$1 id=$2 version=$3
+top=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+# Whether the copyright file "$1" carries the whole notice of the bank data and its edition.
+has_bank_notice() {
+    local text notice names
+    text=$(<"$1")
+    notice=$(<"$top/data/bank-data-notice.txt")
+    names=$(sed -n 's/^names=//p' "$top/data/banks-edition.txt")
+    [[ $text == *"$notice"* ]] && grep -qF "names and BICs valid from $names," "$1"
 }
 
 expected=(
@@ -37,6 +47,7 @@ grep -qx "Exec=quindle" "$work/root/usr/share/applications/$id.desktop" || fail 
 grep -qx "Icon=$id" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry names another icon"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 file "$work/root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q "32 x 32" || fail "the 32 x 32 icon has another size"
+has_bank_notice "$work/root/usr/share/doc/quindle/copyright" || fail "the installed copyright file lacks the notice of the bank data"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/quindle_*.deb)
@@ -47,4 +58,5 @@ dpkg -x "$deb" "$work/unpacked"
 for file in "${expected[@]}"; do
     [ -f "$work/unpacked/$file" ] || fail "the package holds no $file"
 done
+has_bank_notice "$work/unpacked/usr/share/doc/quindle/copyright" || fail "the package's copyright file lacks the notice of the bank data"
 echo "package $(basename "$deb") checked"

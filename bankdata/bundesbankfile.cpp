@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "bundesbankfile.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace bankdata
+{
+
+namespace
+{
+
+// Where each field of a record starts and how long it is (0-based byte offsets).
+struct Field {
+    std::size_t offset;
+    std::size_t length;
+};
+constexpr Field codeField { 0, 8 };
+constexpr Field featureField { 8, 1 };
+constexpr Field nameField { 9, 58 };
+constexpr Field placeField { 72, 35 };
+constexpr Field bicField { 139, 11 };
+constexpr Field methodField { 150, 2 };
+constexpr Field changeField { 158, 1 };
+constexpr Field deletionField { 159, 1 };
+constexpr Field successorField { 160, 8 };
+constexpr Field ruleField { 168, 6 };
+// The older layout ends before the IBAN rule, the current one after it.
+constexpr std::size_t olderLength = 168;
+constexpr std::size_t currentLength = 174;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isUpperOrDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'Z'); }
+bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
+bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int number(std::string_view digits)
+{
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+std::string_view field(std::string_view line, Field f) { return line.substr(f.offset, f.length); }
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+std::string utf8FromLatin1(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size() * 2);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            result += c;
+        } else {
+            result += static_cast<char>(0xC0 | (byte >> 6));
+            result += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return result;
+}
+
+// Whether every byte of "line" is a printable ISO 8859-1 character and the line does not read as
+// UTF-8. Control characters (C0, DEL, C1) have no place in the file; bytes 0x80-0x9F are also what
+// Windows-1252 puts its quotes and euro sign at. A multi-byte UTF-8 sequence ("Ã¼" in Latin-1 is
+// "ü" in UTF-8) means the file was converted, and then the fixed offsets no longer hold either.
+bool isLatin1Text(std::string_view line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F))
+            return false;
+        const std::size_t continuations = byte >= 0xC2 && byte <= 0xDF ? 1 : byte >= 0xE0 && byte <= 0xEF ? 2 : byte >= 0xF0 && byte <= 0xF4 ? 3 : 0;
+        if (continuations == 0 || i + continuations >= line.size())
+            continue;
+        // Only 0xA0-0xBF remain as continuation bytes, 0x80-0x9F being refused above.
+        const auto isContinuation = [](char c) { return static_cast<unsigned char>(c) >= 0xA0 && static_cast<unsigned char>(c) <= 0xBF; };
+        const std::string_view rest = line.substr(i + 1, continuations);
+        if (std::all_of(rest.begin(), rest.end(), isContinuation))
+            return false;
+    }
+    return true;
+}
+
+bool isBic(std::string_view bic) { return (bic.size() == 8 || bic.size() == 11) && std::all_of(bic.begin(), bic.end(), isUpperOrDigit); }
+
+// One good line of the file, its fields still in ISO 8859-1.
+struct Line {
+    std::string_view text;
+    bool main;
+    bool hasRule;
+};
+
+// Returns the line "text" (without its line end) if it is a record that can be trusted.
+std::optional<Line> parseLine(std::string_view text)
+{
+    if (text.size() < olderLength || !isLatin1Text(text))
+        return std::nullopt;
+    const std::string_view tail = text.substr(olderLength);
+    bool hasRule = false;
+    if (!allBlank(tail)) {
+        if (text.size() < currentLength || !allDigits(field(text, ruleField)) || !allBlank(text.substr(currentLength)))
+            return std::nullopt;
+        hasRule = true;
+    }
+    const char feature = field(text, featureField)[0];
+    const char change = field(text, changeField)[0];
+    const char deletion = field(text, deletionField)[0];
+    const std::string_view bic = trimmed(field(text, bicField));
+    const std::string_view method = field(text, methodField);
+    const bool methodOk = allBlank(method) || std::all_of(method.begin(), method.end(), isUpperOrDigit);
+    if (!allDigits(field(text, codeField)) || (feature != '1' && feature != '2') || std::string_view("ADUM").find(change) == std::string_view::npos
+        || (deletion != '0' && deletion != '1') || !allDigits(field(text, successorField)) || !(bic.empty() || isBic(bic)) || !methodOk)
+        return std::nullopt;
+    return Line { text, feature == '1', hasRule };
+}
+
+int ruleOf(const Line &line, const Table *previous)
+{
+    if (line.hasRule)
+        return number(field(line.text, ruleField));
+    const Bank *bank = previous ? previous->find(field(line.text, codeField)) : nullptr;
+    return bank ? bank->ibanRule : -1;
+}
+
+BankRecord recordOf(const Line &line, const Table *previous)
+{
+    BankRecord record;
+    record.code = field(line.text, codeField);
+    record.name = utf8FromLatin1(trimmed(field(line.text, nameField)));
+    record.place = utf8FromLatin1(trimmed(field(line.text, placeField)));
+    record.bic = trimmed(field(line.text, bicField));
+    record.checkMethod = trimmed(field(line.text, methodField));
+    record.ibanRule = ruleOf(line, previous);
+    // "D" marks a record that this edition deletes; the deletion flag one that a later one will.
+    record.deleted = field(line.text, deletionField) == "1" || field(line.text, changeField) == "D";
+    const std::string_view successor = field(line.text, successorField);
+    if (successor != "00000000")
+        record.successor = successor;
+    return record;
+}
+
+} // namespace
+
+ReadResult readBundesbankFile(std::string_view bytes, const Table *previous, std::string_view validFrom)
+{
+    ReadResult result;
+    if (!isDate(validFrom)) {
+        result.error = "the date from which the bank code file is valid is not a date of the form YYYY-MM-DD";
+        return result;
+    }
+
+    std::vector<Line> lines;
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::string_view text = bytes.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        if (text.empty())
+            continue;
+        if (const std::optional<Line> line = parseLine(text)) {
+            lines.push_back(*line);
+            result.carriesIbanRules = result.carriesIbanRules || line->hasRule;
+        } else if (result.skippedLines++ == 0) {
+            result.firstSkippedLine = lineNumber;
+        }
+    }
+    result.goodLines = lines.size();
+    if (lines.empty()) {
+        result.error = result.skippedLines == 0
+            ? "the bank code file is empty"
+            : "no line of the file is a record of the Bundesbank's bank code file (" + std::to_string(result.skippedLines) + " lines skipped)";
+        return result;
+    }
+
+    // Each bank code's first main record counts; a code that has only branch records is described
+    // by its first one. Branch records may come before the main record, so sort first.
+    std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
+        const std::string_view codeA = field(a.text, codeField);
+        const std::string_view codeB = field(b.text, codeField);
+        return codeA != codeB ? codeA < codeB : a.main && !b.main;
+    });
+    std::vector<BankRecord> records;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0 || field(lines[i].text, codeField) != field(lines[i - 1].text, codeField))
+            records.push_back(recordOf(lines[i], previous));
+    }
+
+    std::string rulesEdition = result.carriesIbanRules ? std::string(validFrom) : previous ? previous->edition().ibanRules : std::string();
+    result.table.emplace(std::move(records), Edition { std::string(validFrom), std::string(validFrom), std::move(rulesEdition) });
+    return result;
+}
+
+bool isDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !allDigits(text.substr(0, 4)) || !allDigits(text.substr(5, 2))
+        || !allDigits(text.substr(8, 2)))
+        return false;
+    const int year = number(text.substr(0, 4));
+    const int month = number(text.substr(5, 2));
+    const int day = number(text.substr(8, 2));
+    constexpr int monthLengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    if (year < 1000 || month < 1 || month > 12 || day < 1)
+        return false;
+    return day <= monthLengths[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
+}
+
+std::optional<std::string> editionFromFileName(std::string_view name)
+{
+    // Only the name itself: a folder's date says nothing about the file.
+    const std::size_t slash = name.find_last_of("/\\");
+    if (slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    const auto digitAt = [&name](std::size_t i) { return i < name.size() && isDigit(name[i]); };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (!digitAt(i) || (i > 0 && digitAt(i - 1)))
+            continue;
+        std::string date;
+        const std::string_view rest = name.substr(i);
+        if (rest.size() >= 8 && allDigits(rest.substr(0, 8)) && !digitAt(i + 8)) {
+            date = std::string(rest.substr(0, 4)) + '-' + std::string(rest.substr(4, 2)) + '-' + std::string(rest.substr(6, 2));
+        } else if (rest.size() >= 10 && (rest[4] == '_' || rest[4] == '-') && rest[7] == rest[4] && !digitAt(i + 10)) {
+            date = std::string(rest.substr(0, 4)) + '-' + std::string(rest.substr(5, 2)) + '-' + std::string(rest.substr(8, 2));
+        }
+        // The Bundesbank's files begin in the 1990s; the bound keeps other numbers in a name, such
+        // as a bank code, from passing for dates.
+        if (isDate(date) && date >= "1990" && date < "2100")
+            return date;
+    }
+    return std::nullopt;
+}
+
+} // namespace bankdata

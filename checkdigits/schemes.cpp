@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "schemes.h"
+
+namespace checkdigits
+{
+
+namespace
+{
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 10 minus the units digit of "sum", 0 instead of 10.
+int tensComplement(int sum) { return (10 - sum % 10) % 10; }
+
+// The digit a modulus-11 rule gives for remainder r of 2 or more; r = 0 and r = 1 are the rules' own.
+int elevenComplement(int remainder) { return 11 - remainder; }
+
+} // namespace
+
+bool Account::bankCodeReadable() const
+{
+    if (bankCode.size() != 8)
+        return false;
+    for (const char c : bankCode)
+        if (!isDigit(c))
+            return false;
+    return true;
+}
+
+bool readAccount(std::string_view accountNumber, std::string_view bankCode, Account &account)
+{
+    if (accountNumber.empty() || accountNumber.size() > account.digits.size())
+        return false;
+    account = Account {};
+    const std::size_t offset = account.digits.size() - accountNumber.size();
+    for (std::size_t i = 0; i < accountNumber.size(); ++i) {
+        if (!isDigit(accountNumber[i]))
+            return false;
+        account.digits[offset + i] = std::uint8_t(accountNumber[i] - '0');
+        account.number = account.number * 10 + account.digits[offset + i];
+    }
+    if (account.number == 0)
+        return false;
+    account.length = 10;
+    while (account.p(11 - account.length) == 0)
+        --account.length;
+    account.bankCode = bankCode;
+    return true;
+}
+
+Account shifted(const Account &account, int places)
+{
+    Account result = account;
+    for (int i = 0; i < 10; ++i)
+        result.digits[i] = i + places < 10 ? account.digits[i + places] : 0;
+    for (int i = 0; i < places; ++i)
+        result.number *= 10;
+    result.length += places;
+    return result;
+}
+
+int weightedSum(const Account &account, const Row &row, Comb comb)
+{
+    int sum = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] <= 0)
+            continue;
+        const int product = row[i] * account.digits[i];
+        switch (comb) {
+        case Comb::Plain:
+            sum += product;
+            break;
+        case Comb::CrossSum:
+            // The largest product is 10 × 9: two digits at most.
+            sum += product / 10 + product % 10;
+            break;
+        case Comb::LastDigit:
+            sum += product % 10;
+            break;
+        }
+    }
+    return sum;
+}
+
+int expectedDigit(Rule rule, int sum)
+{
+    const int r = sum % 11;
+    switch (rule) {
+    case Rule::Mod10:
+        return tensComplement(sum);
+    case Rule::Mod10Plus7:
+        return tensComplement(sum + 7);
+    case Rule::Mod11:
+        return r <= 1 ? 0 : elevenComplement(r);
+    case Rule::Mod11NoOne:
+        return r == 1 ? -1 : r == 0 ? 0 : elevenComplement(r);
+    case Rule::Mod11NoZeroOne:
+        return r <= 1 ? -1 : elevenComplement(r);
+    case Rule::Mod11OneIsNine:
+        return r == 1 ? 9 : r == 0 ? 0 : elevenComplement(r);
+    case Rule::Mod11OneIsOne:
+        return r <= 1 ? r : elevenComplement(r);
+    case Rule::Mod11ZeroIsOne:
+        return r <= 1 ? 1 - r : elevenComplement(r);
+    case Rule::Mod11LessOne:
+        return sum == 0 ? -1 : tensComplement((sum - 1) % 11);
+    case Rule::Mod7:
+        return (7 - sum % 7) % 7;
+    case Rule::Mod9:
+        return (9 - sum % 9) % 9;
+    case Rule::Remainder11:
+        return r == 10 ? -1 : r;
+    case Rule::Remainder10:
+        return sum % 10;
+    case Rule::DigitRoot:
+        return tensComplement(sum == 0 ? 0 : 1 + (sum - 1) % 9);
+    }
+    return -1;
+}
+
+Result compare(const Account &account, int position, int computed)
+{
+    return computed >= 0 && computed == account.p(position) ? Result::Valid : Result::Invalid;
+}
+
+Result checkWeighted(const Account &account, const Weighted &weighted)
+{
+    int position = 10;
+    for (int i = 0; i < 10; ++i)
+        if (weighted.row[i] == kCheck)
+            position = i + 1;
+    return compare(account, position, expectedDigit(weighted.rule, weightedSum(account, weighted.row, weighted.comb)));
+}
+
+Result checkTransformed(const Account &account)
+{
+    // The row of the table that each position uses: p9 the first, p8 the second, and so on, cycling.
+    static constexpr std::uint8_t kTable[4][10] = {
+        { 0, 1, 5, 9, 3, 7, 4, 8, 2, 6 },
+        { 0, 1, 7, 6, 9, 8, 3, 2, 5, 4 },
+        { 0, 1, 8, 4, 6, 2, 9, 5, 7, 3 },
+        { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 },
+    };
+    int sum = 0;
+    for (int position = 9; position >= 1; --position)
+        sum += kTable[(9 - position) % 4][account.p(position)];
+    return compare(account, 10, tensComplement(sum));
+}
+
+Result checkConstantPrefix(const Account &account, std::string_view constant)
+{
+    int sum = 0;
+    int weight = 2;
+    const auto add = [&sum, &weight](int digit) {
+        const int product = digit * weight;
+        sum += product / 10 + product % 10;
+        weight = 3 - weight;
+    };
+    const int first = 10 - (15 - int(constant.size()));
+    for (int position = 9; position >= first; --position)
+        add(account.p(position));
+    for (std::size_t i = constant.size(); i-- > 0;)
+        add(constant[i] - '0');
+    return compare(account, 10, tensComplement(sum));
+}
+
+void EserNumber::appendSignificant(const Account &account, int first, int last)
+{
+    while (first < last && account.p(first) == 0)
+        ++first;
+    // All zeros leave nothing to append.
+    if (account.p(first) == 0)
+        return;
+    for (int position = first; position <= last; ++position)
+        append(account.p(position));
+}
+
+Result checkEser(const EserNumber &eser)
+{
+    static constexpr int kWeights[12] = { 2, 4, 8, 5, 10, 9, 7, 3, 6, 1, 2, 4 }; // from the rightmost digit
+    // The check digit is the one digit that brings the weighted sum of all digits to 10 modulo 11
+    // (none when that would take a 10). No weight is a multiple of 11, so the number is valid
+    // exactly when its whole sum is 10 modulo 11, wherever the check digit stands.
+    int sum = 0;
+    for (int i = 0; i < eser.count; ++i)
+        sum += eser.digits[i] * kWeights[eser.count - 1 - i];
+    return sum % 11 == 10 ? Result::Valid : Result::Invalid;
+}
+
+} // namespace checkdigits
