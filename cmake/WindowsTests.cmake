@@ -24,5 +24,6 @@ add_test(NAME windows_under_wine
         ${_windowsBuild}/registry/tests/registry_test.exe
         ${_windowsBuild}/version/tests/progver_test.exe
         ${_windowsBuild}/iban/tests/iban_test.exe
-        ${_windowsBuild}/bankdata/tests/bankdata_test.exe)
+        ${_windowsBuild}/bankdata/tests/bankdata_test.exe
+        ${_windowsBuild}/ibanrules/tests/ibanrules_test.exe)
 set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)
