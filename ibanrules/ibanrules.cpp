@@ -92,18 +92,24 @@ bool replaceSpecialAccount(Outcome &outcome, std::span<const tables::SpecialAcco
     return true;
 }
 
-// Commerzbank (0005): special accounts, the sub-account number "00" restored by the bank code's
-// check-digit method, and a range refused for some former Dresdner Bank codes.
+// Whether a Commerzbank account number lacks its sub-account number "00", decided by the bank
+// code's check-digit method "checkMethod".
+bool lacksSubAccount(const Account &account, std::string_view checkMethod)
+{
+    const int length = significantLength(account);
+    if (checkMethod == "13")
+        return length == 6 || length == 7;
+    if (checkMethod == "76")
+        return length == 5 || length == 6 || ((length == 7 || length == 8) && !internal::passesMethod76Core(account));
+    return false;
+}
+
+// Commerzbank (0005): special accounts, the sub-account number "00" restored, and a range refused
+// for some former Dresdner Bank codes.
 void applyCommerzbank(Outcome &outcome, std::string_view bankCode, std::string_view checkMethod)
 {
-    if (!replaceSpecialAccount(outcome, tables::rule0005SpecialAccounts, bankCode)) {
-        const int length = significantLength(outcome.accountNumber);
-        const bool restore = checkMethod == "13" ? length == 6 || length == 7
-            : checkMethod == "76" ? length == 5 || length == 6 || ((length == 7 || length == 8) && !internal::passesMethod76Core(outcome.accountNumber))
-                                  : false;
-        if (restore)
-            outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
-    }
+    if (!replaceSpecialAccount(outcome, tables::rule0005SpecialAccounts, bankCode) && lacksSubAccount(outcome.accountNumber, checkMethod))
+        outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
     const auto &excluded = tables::rule0005ExcludedBankCodes;
     if (std::binary_search(excluded.begin(), excluded.end(), bankCode) && inRange(valueOf(outcome.accountNumber), 998000000, 999499999))
         refuse(outcome, Refusal::AccountRefused);

@@ -203,7 +203,7 @@ const FlagCase flagCases[] = {
     { "35060190", "8090100", false, "35060190", true }, { "35060199", "0000055111", false, "35060199", true },
     { "35060190", "55112", false, "35060190", false }, { "32060362", "3333", false, "32060362", true }, // rule 0027
     { "32060362", "4444", false, "32060362", true }, { "32060362", "5555", false, "32060362", false },
-    { "12080000", "998761700", false, "12080000", false }, // refused: nothing changed to show
+    { "12080000", "9980000", false, "12080000", false }, // refused after "00" was appended: nothing changed to show
 };
 
 TEST(Apply, TellsWhatChangedAndWhichMethodJudgesTheAccount)
@@ -214,6 +214,91 @@ TEST(Apply, TellsWhatChangedAndWhichMethodJudgesTheAccount)
         EXPECT_EQ(outcome.changed, c.changed);
         EXPECT_EQ(text(outcome.checkBankCode), c.checkBankCode);
         EXPECT_EQ(outcome.validDespiteCheck, c.validDespiteCheck);
+    }
+}
+
+// The ends of the ranges and lengths the rules decide by, and one number outside each end.
+struct EdgeCase {
+    const char *bankCode;
+    const char *accountNumber;
+    const char *expected; // the account number in the IBAN, or NONE
+};
+
+const EdgeCase edgeCases[] = {
+    // Commerzbank, method 13: six and seven digits lack the sub-account number.
+    { "23040022", "12345", "0000012345" },
+    { "23040022", "123456", "0012345600" },
+    { "23040022", "1234567", "0123456700" },
+    { "23040022", "12345678", "0012345678" },
+    // Commerzbank, method 76: five to eight digits may lack it.
+    { "26580070", "1234", "0000001234" },
+    { "26580070", "12345", "0001234500" },
+    { "26580070", "123456789", "0123456789" },
+    // Commerzbank, refused range of an excluded bank code, also when reached by appending "00".
+    { "12080000", "997999999", "0997999999" },
+    { "12080000", "998000000", "NONE" },
+    { "12080000", "999499999", "NONE" },
+    { "12080000", "999500000", "0999500000" },
+    { "12080000", "9980000", "NONE" },
+    // HypoVereinsbank's refused range.
+    { "85020086", "799999999", "0799999999" },
+    { "85020086", "800000000", "NONE" },
+    { "85020086", "899999999", "NONE" },
+    { "85020086", "900000000", "0900000000" },
+    // Hamburg Commercial Bank's ranges.
+    { "21050000", "99999", "NONE" },
+    { "21050000", "100000", "0100000000" },
+    { "21050000", "899999", "0899999000" },
+    { "21050000", "29999999", "NONE" },
+    { "21050000", "30000000", "0030000000" },
+    { "21050000", "59999999", "0059999999" },
+    { "21050000", "60000000", "NONE" },
+    { "21050000", "99999999", "NONE" },
+    { "21050000", "100000000", "0100000000" },
+    { "21050000", "899999999", "0899999999" },
+    { "21050000", "900000000", "NONE" },
+    { "21050000", "1000000000", "1000000000" },
+    { "21050000", "1999999999", "1999999999" },
+    { "21050000", "2000000000", "NONE" },
+    { "21050000", "2999999999", "NONE" },
+    { "21050000", "3000000000", "3000000000" },
+    { "21050000", "7099999999", "7099999999" },
+    { "21050000", "7100000000", "NONE" },
+    { "21050000", "8499999999", "NONE" },
+    { "21050000", "8500000000", "8500000000" },
+    { "21050000", "8599999999", "8599999999" },
+    { "21050000", "8600000000", "NONE" },
+    { "21050000", "8999999999", "NONE" },
+    { "21050000", "9000000000", "9000000000" },
+    { "21050000", "9999999999", "9999999999" },
+    // The Bundesbank's allowed numbers.
+    { "10000000", "50461999", "NONE" },
+    { "10000000", "50462000", "0050462000" },
+    { "10000000", "50463999", "0050463999" },
+    { "10000000", "50464000", "NONE" },
+    { "10000000", "50468999", "NONE" },
+    { "10000000", "50469000", "0050469000" },
+    { "10000000", "50469999", "0050469999" },
+    { "10000000", "50470000", "NONE" },
+    { "10000000", "1004400000", "NONE" },
+    { "10000000", "1004499999", "1004499999" },
+    { "10000000", "1004500000", "NONE" },
+    { "10000000", "40400999", "NONE" },
+    { "10000000", "40401000", "0040401000" },
+    { "10000000", "404010000", "NONE" },
+    // Openbank: only eight digits are right-filled.
+    { "10033300", "1234567", "0001234567" },
+    { "10033300", "123456789", "0123456789" },
+    // Société Générale: only ten digits lose their fourth.
+    { "51210800", "230567890", "0230567890" },
+};
+
+TEST(Apply, RangeAndLengthEdges)
+{
+    for (const EdgeCase &c : edgeCases) {
+        SCOPED_TRACE(std::string(c.bankCode) + " / " + c.accountNumber);
+        const ibanrules::Outcome outcome = ibanrules::apply(table(), c.bankCode, c.accountNumber);
+        EXPECT_EQ(outcome.formed ? text(outcome.accountNumber) : "NONE", c.expected);
     }
 }
 
