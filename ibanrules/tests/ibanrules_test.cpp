@@ -9,8 +9,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
+
+// Every allocation of the test program is counted, to show that applying a rule makes none.
+namespace
+{
+std::size_t allocations = 0;
+}
+
+void *operator new(std::size_t size)
+{
+    ++allocations;
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 namespace
 {
@@ -300,6 +319,23 @@ TEST(Apply, RangeAndLengthEdges)
         const ibanrules::Outcome outcome = ibanrules::apply(table(), c.bankCode, c.accountNumber);
         EXPECT_EQ(outcome.formed ? text(outcome.accountNumber) : "NONE", c.expected);
     }
+}
+
+// The rules run on every key stroke and, in the command-line tool, millions of times a second.
+TEST(Apply, AllocatesNoMemory)
+{
+    const bankdata::Table &banks = table(); // built once, before counting
+    const std::size_t before = allocations;
+    int formed = 0;
+    for (const bankdata::Bank &bank : banks.banks()) {
+        for (const char *account : { "1", "9999", "104414", "9980000", "40402000", "3200000012", "1234567890" }) {
+            formed += ibanrules::apply(banks, bank.code, account).formed;
+            formed += ibanrules::apply(banks, bank.code, account, 5300).formed;
+        }
+    }
+    formed += ibanrules::apply(banks, "12345678", "123").formed + ibanrules::apply(banks, "1234", "x").formed;
+    EXPECT_EQ(allocations, before);
+    EXPECT_GT(formed, 0);
 }
 
 std::array<char, 10> padded(std::string_view digits)
