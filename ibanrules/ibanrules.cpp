@@ -54,7 +54,8 @@ Account padded(std::string_view digits)
     return account;
 }
 
-// The significant digits followed by "count" zeros: the sub-account number that customers leave out.
+// The significant digits followed by "count" zeros (their length and "count" together at most 10):
+// the sub-account number that customers leave out.
 Account withZerosAppended(const Account &account, int count)
 {
     const int length = significantLength(account);
