@@ -18,16 +18,19 @@ bool allDigits(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The IBAN of account "accountNumber" (up to 10 digits) at bank code "bankCode" (8 digits), by
-// the one computation the window uses for any input.
-std::array<char, 22> germanIban(std::string_view bankCode, std::string_view accountNumber)
+// Writes the IBAN of account "accountNumber" (up to 10 digits) at bank code "bankCode" (8 digits)
+// into "electronic" and "paper", by the one computation the window uses for any input.
+void computeGermanIban(std::string_view bankCode, std::string_view accountNumber, std::array<char, 22> &electronic, std::array<char, 27> &paper)
 {
-    std::u16string bank(bankCode.begin(), bankCode.end());
-    std::u16string number(accountNumber.begin(), accountNumber.end());
+    const std::u16string bank(bankCode.begin(), bankCode.end());
+    const std::u16string number(accountNumber.begin(), accountNumber.end());
     const iban::Iban computed = iban::compute(bank, number, u"DE");
-    std::array<char, 22> result {};
-    std::transform(computed.electronic.begin(), computed.electronic.end(), result.begin(), [](char16_t c) { return char(c); });
-    return result;
+    // Digits only: 22 characters, and 27 in the paper form (22 is no multiple of four, so no
+    // trailing blank).
+    const auto narrow = [](char16_t c) { return char(c); };
+    std::transform(
+        computed.electronic.begin(), computed.electronic.begin() + std::min<std::size_t>(22, computed.electronic.size()), electronic.begin(), narrow);
+    std::transform(computed.paper.begin(), computed.paper.begin() + std::min<std::size_t>(27, computed.paper.size()), paper.begin(), narrow);
 }
 
 std::string_view view(const std::array<char, 8> &code) { return { code.data(), code.size() }; }
@@ -70,7 +73,7 @@ bool isOutdated(std::string_view edition, std::string_view today)
 Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today)
 {
     Answer a;
-    a.plainIban = germanIban(bankCode, accountNumber);
+    computeGermanIban(bankCode, accountNumber, a.plainIban, a.plainPaper);
     a.enteredBank = table.find(bankCode);
 
     const ibanrules::Outcome outcome = ibanrules::apply(table, bankCode, accountNumber);
@@ -78,7 +81,7 @@ Answer answer(const bankdata::Table &table, std::string_view bankCode, std::stri
     a.refusal = outcome.refusal;
     a.formed = outcome.formed;
     if (a.formed) {
-        a.iban = germanIban(view(outcome.bankCode), { outcome.accountNumber.data(), outcome.accountNumber.size() });
+        computeGermanIban(view(outcome.bankCode), { outcome.accountNumber.data(), outcome.accountNumber.size() }, a.iban, a.paper);
         a.bank = table.find(view(outcome.bankCode));
         if (const bankdata::Bank *checkBank = table.find(view(outcome.checkBankCode)); checkBank && !checkBank->checkMethod.empty()) {
             a.checkMethod = checkBank->checkMethod;
@@ -102,12 +105,6 @@ Answer answer(const bankdata::Table &table, std::string_view bankCode, std::stri
     add(Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
     add(Note::DataOutdated, isOutdated(table.edition().names, today));
     return a;
-}
-
-std::string paperForm(std::string_view iban)
-{
-    const std::u16string paper = iban::paperForm(std::u16string(iban.begin(), iban.end()));
-    return std::string(paper.begin(), paper.end());
 }
 
 } // namespace account

@@ -35,7 +35,9 @@ enum class Note {
 struct Answer {
     bool formed = false; // an IBAN may be formed
     std::array<char, 22> iban {}; // its electronic form, when formed
+    std::array<char, 27> paper {}; // its paper form: groups of four separated by a blank
     std::array<char, 22> plainIban {}; // the plain computation from the input as entered
+    std::array<char, 27> plainPaper {};
     const bankdata::Bank *bank = nullptr; // the bank of the bank code in the IBAN, or nullptr
     const bankdata::Bank *enteredBank = nullptr; // the bank of the bank code entered, or nullptr
     int rule = -1; // the IBAN rule that applied (rule * 100 + version), or -1
@@ -55,9 +57,6 @@ bool isGermanInput(std::string_view bankCode, std::string_view accountNumber);
 // Answers for the account "accountNumber" (1 to 10 digits) at the bank with bank code "bankCode"
 // (8 digits), from the bank data "table", on the day "today" (YYYY-MM-DD, for the data's age).
 Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today);
-
-// Returns the paper form of "iban": groups of four characters separated by one blank.
-std::string paperForm(std::string_view iban);
 
 // Returns whether the data of edition "edition" is older than about six months on "today" (both
 // YYYY-MM-DD; a date that cannot be read counts as outdated).

@@ -32,7 +32,7 @@ std::string noteText(const Answer &answer, Note note, const bankdata::Edition &e
         return german ? "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren " + std::string(answer.checkMethod) + ")"
                       : "Account number fails this bank's check digit (method " + std::string(answer.checkMethod) + ")";
     case Note::RuleChangedIban: {
-        const std::string plain = paperForm({ answer.plainIban.data(), answer.plainIban.size() });
+        const std::string plain(answer.plainPaper.data(), answer.plainPaper.size());
         return german ? "Nach IBAN-Regel " + ruleNumber(answer.rule) + " der Bundesbank; einfache Berechnung: " + plain
                       : "By the Bundesbank's IBAN rule " + ruleNumber(answer.rule) + "; plain computation: " + plain;
     }

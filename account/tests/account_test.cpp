@@ -51,10 +51,12 @@ TEST(Answer, GermanAccounts)
     }
 }
 
-TEST(Answer, PlainIbanIsTheInputAsEntered)
+TEST(Answer, BothFormsOfTheRulesIbanAndOfThePlainOne)
 {
     const account::Answer a = account::answer(bankdata::Table::builtIn(), "23040022", "104414", "2026-12-13");
     EXPECT_EQ(iban(a.plainIban), "DE66230400220000104414");
+    EXPECT_EQ(std::string(a.paper.data(), a.paper.size()), "DE29 2304 0022 0010 4414 00");
+    EXPECT_EQ(std::string(a.plainPaper.data(), a.plainPaper.size()), "DE66 2304 0022 0000 1044 14");
     EXPECT_EQ(a.rule / 100, 5);
 }
 
