@@ -26,5 +26,7 @@ add_test(NAME windows_under_wine
         ${_windowsBuild}/iban/tests/iban_test.exe
         ${_windowsBuild}/bankdata/tests/bankdata_test.exe
         ${_windowsBuild}/checkdigits/tests/checkdigits_test.exe
-        ${_windowsBuild}/bankdata/tests/bundesbankfile_test.exe)
+        ${_windowsBuild}/bankdata/tests/bundesbankfile_test.exe
+        ${_windowsBuild}/ibanrules/tests/ibanrules_test.exe
+        ${_windowsBuild}/account/tests/account_test.exe)
 set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)

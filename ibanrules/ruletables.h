@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The IBAN rules' tables, generated at build time from data/iban-rules/*.tsv (generate_tables.cmake).
+// Every table is sorted by its key (the leading fields), every number is a string of digits of
+// fixed width: bank codes 8, account numbers 10 (padded with zeros), prefixes 3.
+namespace ibanrules::tables
+{
+
+// An account number that stands for another one, of one bank code or of any.
+struct SpecialAccount {
+    std::string_view bankCode; // the entered bank code it belongs to, or empty for every bank code
+    std::string_view account;
+    std::string_view newBankCode; // the bank code that replaces the entered one, or empty when it stays
+    std::string_view newAccount;
+};
+
+// The bank code that the first three digits of a (ten-digit) account number lead to.
+struct PrefixBankCode {
+    std::string_view prefix;
+    std::string_view bankCode;
+};
+
+// The bank code that a rule puts in place of every entered one.
+struct BankCodeReplacement {
+    int rule; // rule * 100 + version
+    std::string_view bankCode;
+};
+
+extern const std::span<const BankCodeReplacement> bankCodeReplacements;
+extern const std::span<const SpecialAccount> rule0004SpecialAccounts;
+extern const std::span<const std::string_view> rule0005ExcludedBankCodes;
+extern const std::span<const SpecialAccount> rule0005SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0006SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0007SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0010SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0011SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0015SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0016SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0017SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0018SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0022SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0023SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0024SpecialAccounts;
+extern const std::span<const std::string_view> rule0026ValidAccounts;
+extern const std::span<const std::string_view> rule0027ValidAccounts;
+extern const std::span<const PrefixBankCode> rule0032PrefixBankCodes;
+extern const std::span<const SpecialAccount> rule0033SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0034SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0035SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0044SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0051SpecialAccounts;
+extern const std::span<const SpecialAccount> rule0053SpecialAccounts;
+
+} // namespace ibanrules::tables
