@@ -38,7 +38,7 @@ std::string ruleText(int rule)
 // The lines of --verbose after the IBAN: one "key: value" each.
 std::string details(const account::Answer &answer, account::Language language)
 {
-    std::string lines = "paper: " + account::paperForm({ answer.iban.data(), answer.iban.size() }) + "\n";
+    std::string lines = "paper: " + std::string(answer.paper.data(), answer.paper.size()) + "\n";
     if (answer.bank) {
         lines += "bank: " + std::string(answer.bank->name) + "\n";
         lines += "bic: " + std::string(answer.bank->bic) + "\n";
