@@ -3,17 +3,18 @@
 # quindle-iban --csv against python-stdnum in one run: rows per second of both converting a
 # generated file of 1,000,000 German accounts to a file, their ratio, and quindle-iban's peak
 # memory for 100,000 and for 1,000,000 rows (streaming: it must not grow).
-# Usage: csv_bench.sh QUINDLE_IBAN   (bench/run.sh calls it with the benchmark build's program)
+# Usage: csv_bench.sh BENCH_BUILD_DIR   (bench/run.sh calls it with build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$1
+program=$1/cli/quindle-iban
+generate=$1/bench/csv_accounts
 python=/usr/bin/python3 # Debian's, with python3-stdnum
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rows=1000000
 
-"$python" bench/csv_accounts.py $rows >"$work/large.csv"
-"$python" bench/csv_accounts.py 100000 2>/dev/null >"$work/small.csv"
+"$generate" $rows >"$work/large.csv"
+"$generate" 100000 2>/dev/null >"$work/small.csv"
 
 seconds() { # COMMAND... → wall seconds of one run
     local start=$EPOCHREALTIME

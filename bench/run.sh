@@ -47,7 +47,7 @@ echo "== Keystrokes: 100,000 painted keystrokes into the bank code box and into 
 QT_QPA_PLATFORM=offscreen "$bench/keystroke_bench" 100000 2>/dev/null
 
 echo "== Command line: quindle-iban --csv, 1,000,000 German accounts to a file, against python-stdnum"
-bench/csv_bench.sh build-bench/cli/quindle-iban
+bench/csv_bench.sh build-bench
 
 echo "== Start-up: from starting the program to its window mapped and painted, $pairs pairs"
 # -noreset: otherwise the server resets, and compiles its keymap again, whenever its last client leaves.

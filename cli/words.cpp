@@ -22,6 +22,9 @@ bool allDigits(std::string_view text)
 
 std::string_view cleanNumber(std::string_view raw, std::array<char, 32> &scratch)
 {
+    // Nearly every field is plain digits: that is answered in one look at each byte.
+    if (allDigits(raw))
+        return raw;
     std::array<char, 32> unquoted;
     const std::string_view value = unquote(raw, unquoted.data(), unquoted.size());
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
