@@ -249,16 +249,18 @@ int convertCsv(const Options &options, const Source &input, std::uint64_t inputS
             writer.writeField(problemText(problem, language));
         } else {
             const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today);
+            // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
+            const bankdata::Bank *bank = answer.enteredBank;
             if (hasIban(answer)) {
                 ++summary.formed;
                 summary.changed += answer.has(account::Note::RuleChangedIban);
                 summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
                 writer.writePlainField({ answer.iban.data(), answer.iban.size() });
+                bank = answer.bank;
             } else {
                 ++summary.withoutIban;
                 writer.writeField({});
             }
-            const bankdata::Bank *bank = answer.bank ? answer.bank : answer.enteredBank;
             if (bank) {
                 // Whether a bank's texts need quotes is found once per bank, not once per row.
                 const std::size_t at = std::size_t(bank - table.banks().data());
