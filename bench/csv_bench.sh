@@ -42,3 +42,10 @@ peak() { { /usr/bin/time -f %M "$program" --csv "$1" 2>&1 >/dev/null || true; } 
 small=$(peak "$work/small.csv")
 large=$(peak "$work/large.csv")
 printf 'peak memory:  %s kB for 100,000 rows, %s kB for 1,000,000 rows (goal: no growth)\n' "$small" "$large"
+
+# Instructions per row (callgrind, 100,000 rows), and the share of the one answer per account.
+valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" "$program" --csv "$work/small.csv" >/dev/null 2>&1 || true
+total=$(callgrind_annotate "$work/callgrind" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
+answer=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/account::answer\(/ { gsub(",", "", $1); print $1; exit }')
+printf 'instructions: %d per row, of which %d in account::answer (the lookup, rule, check and IBAN of the account)\n' \
+    $((total / 100000)) $((${answer:-0} / 100000))
