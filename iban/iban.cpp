@@ -27,7 +27,7 @@ char16_t *writePadded(char16_t *out, std::u16string_view text, std::size_t lengt
     return std::copy(text.begin(), text.end(), out);
 }
 
-consteval std::uint64_t powerOf10(int exponent)
+constexpr std::uint64_t powerOf10(int exponent)
 {
     std::uint64_t power = 1;
     while (exponent-- > 0)
@@ -39,7 +39,8 @@ consteval std::uint64_t powerOf10(int exponent)
 // digits still fit: below 10^(19 - Digits) it stays below 10^19, and so below 2^64, with them.
 template <int Digits> void makeRoom(std::uint64_t &number)
 {
-    if (number >= powerOf10(19 - Digits))
+    constexpr std::uint64_t limit = powerOf10(19 - Digits);
+    if (number >= limit)
         number %= 97;
 }
 
