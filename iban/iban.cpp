@@ -44,38 +44,21 @@ template <int Digits> void makeRoom(std::uint64_t &number)
         number %= 97;
 }
 
-// Appends the digit or digits that "c" stands for to the decimal number "number": a digit itself, a
-// capital letter two (A = 10 ... Z = 35), any other character none.
-void appendCharacter(std::uint64_t &number, char16_t c)
-{
-    const unsigned digit = unsigned(c) - u'0';
-    const unsigned letter = unsigned(c) - u'A';
-    if (digit < 10) {
-        makeRoom<1>(number);
-        number = number * 10 + digit;
-    } else if (letter < 26) {
-        makeRoom<2>(number);
-        number = number * 100 + 10 + letter;
-    }
-}
-
-// Appends the digits that the characters of "text" stand for to the decimal number "number", four
-// characters at a time: four digits in one step, anything else character by character. The number
-// is reduced modulo 97 whenever the next step could carry it past 2^64, so no length can fail.
+// Appends the digits that the characters of "text" stand for to the decimal number "number": a
+// digit itself, a capital letter two (A = 10 ... Z = 35), any other character none.
 void appendDigits(std::uint64_t &number, std::u16string_view text)
 {
-    for (; text.size() >= 4; text.remove_prefix(4)) {
-        const unsigned d0 = unsigned(text[0]) - u'0', d1 = unsigned(text[1]) - u'0', d2 = unsigned(text[2]) - u'0', d3 = unsigned(text[3]) - u'0';
-        if (d0 < 10 && d1 < 10 && d2 < 10 && d3 < 10) {
-            makeRoom<4>(number);
-            number = number * 10000 + ((d0 * 10 + d1) * 10 + d2) * 10 + d3;
-        } else {
-            for (std::size_t i = 0; i < 4; ++i)
-                appendCharacter(number, text[i]);
+    for (const char16_t c : text) {
+        const unsigned digit = unsigned(c) - u'0';
+        const unsigned letter = unsigned(c) - u'A';
+        if (digit < 10) {
+            makeRoom<1>(number);
+            number = number * 10 + digit;
+        } else if (letter < 26) {
+            makeRoom<2>(number);
+            number = number * 100 + 10 + letter;
         }
     }
-    for (const char16_t c : text)
-        appendCharacter(number, c);
 }
 
 bool isHighSurrogate(char16_t c) { return (c & 0xFC00) == 0xD800; }
@@ -120,9 +103,10 @@ void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber
     char16_t *const bankData = checkDigits + 2;
     writePadded(writePadded(bankData, bankCode, kBankCodeLength), accountNumber, kAccountNumberLength);
 
-    // The number reads the bank data first, then the country code, then "00".
+    // The number reads the bank code, the account number, the country code, then "00".
     std::uint64_t number = 0;
-    appendDigits(number, { bankData, kBankCodeLength + kAccountNumberLength });
+    appendDigits(number, { bankData, kBankCodeLength });
+    appendDigits(number, { bankData + kBankCodeLength, kAccountNumberLength });
     appendDigits(number, countryCode);
     makeRoom<2>(number);
     const unsigned checkValue = 98 - unsigned(number * 100 % 97);
