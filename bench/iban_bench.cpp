@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
 // The cost of one IBAN, both forms produced, over 10,000 random German accounts: the program's
-// computation beside a plain baseline, in one run.
-#include "baseline.h"
+// computation as the window runs it (into buffers that it keeps) beside the plain reference
+// computation of the tests as the baseline, in one run.
 #include "iban.h"
+#include "iban_reference.h"
 #include "inputs.h"
 
 #include <benchmark/benchmark.h>
@@ -33,13 +34,12 @@ BENCHMARK(BM_Computation);
 
 void BM_Baseline(benchmark::State &state)
 {
-    std::u16string electronic, paper;
     std::size_t next = 0;
     for (auto _ : state) {
         const Account &account = accounts()[next];
         next = next + 1 == accounts().size() ? 0 : next + 1;
-        baselineIban(account.bankCode, account.accountNumber, account.countryCode, electronic, paper);
-        benchmark::DoNotOptimize(paper.data());
+        const reference::Iban result = reference::compute(account.bankCode, account.accountNumber, account.countryCode);
+        benchmark::DoNotOptimize(result.paper.data());
     }
     state.SetItemsProcessed(state.iterations());
 }

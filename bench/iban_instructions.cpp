@@ -4,8 +4,8 @@
 // difference of the instruction counts of two runs, divided by the difference of their counts,
 // is the cost of one IBAN. With "baseline" as the second argument it runs the baseline instead.
 // Usage: iban_instructions COUNT [baseline]
-#include "baseline.h"
 #include "iban.h"
+#include "iban_reference.h"
 #include "inputs.h"
 
 #include <cstdio>
@@ -18,17 +18,18 @@ int main(int argc, char *argv[])
     const bool baseline = argc > 2 && std::strcmp(argv[2], "baseline") == 0;
     const std::vector<Account> inputs = randomAccounts(10000);
     iban::Iban result;
+    reference::Iban baselineResult;
     unsigned checksum = 0;
     for (long done = 0; done < count;) {
         for (const Account &account : inputs) {
             if (done++ == count)
                 break;
             if (baseline)
-                baselineIban(account.bankCode, account.accountNumber, account.countryCode, result.electronic, result.paper);
+                baselineResult = reference::compute(account.bankCode, account.accountNumber, account.countryCode);
             else
                 iban::computeInto(account.bankCode, account.accountNumber, account.countryCode, result);
         }
-        checksum += result.paper[2];
+        checksum += baseline ? baselineResult.paper[2] : result.paper[2];
     }
     std::printf("%u\n", checksum);
     return 0;

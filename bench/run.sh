@@ -9,7 +9,7 @@ pairs=${1:-41}
 
 if [ "${QUINDLE_BENCH_SESSION:-}" != 1 ]; then
     scripts/install-deps.sh bench
-    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUINDLE_WINE_TESTS=OFF >/dev/null
+    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUINDLE_BENCHMARKS=ON >/dev/null
     cmake --build build-bench -j"$(nproc)" >/dev/null
     # The start-up is measured as on a desktop: with a D-Bus session bus of its own.
     exec env QUINDLE_BENCH_SESSION=1 dbus-run-session -- bash "$0" "$pairs"

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(box("tBLZ") == bankCode.left(8));
     FUZZ_CHECK(box("tKNO") == account.left(10));
     FUZZ_CHECK(box("tLCO") == country.left(2));
-    const std::u16string electronic = iban::electronicForm(view(bankCode.left(8)), view(account.left(10)), view(country.left(2)));
+    const std::u16string electronic = iban::compute(view(bankCode.left(8)), view(account.left(10)), view(country.left(2))).electronic;
     FUZZ_CHECK(box("tIBAN") == QString::fromUtf16(electronic.data(), qsizetype(electronic.size())));
     return 0;
 }

@@ -12,8 +12,9 @@
 // "00", are read as one decimal number: a digit counts as itself, a capital letter A-Z as the
 // two digits 10-35, and every other character (small letters, blanks, anything outside ASCII)
 // is skipped in the number but kept, unchanged, in both forms of the result. The check digits
-// are 98 minus the number's remainder modulo 97. Nothing is validated: every input gives a
-// result, whatever its length.
+// are 98 minus the number's remainder modulo 97. The paper form puts a blank after every fourth
+// character of the electronic form; a blank due inside a surrogate pair follows the pair. Nothing
+// is validated: every input gives a result, whatever its length.
 namespace iban
 {
 
@@ -22,31 +23,16 @@ struct Iban {
     std::u16string paper; // the electronic form with a blank after every fourth character
 };
 
-// Computes both forms of the IBAN from "bankCode", "accountNumber" and "countryCode".
-Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
-
-// Writes both forms into "result", reusing its buffers: once they have grown to the size of an
-// IBAN, a computation allocates no memory.
+// Writes both forms of the IBAN of "bankCode", "accountNumber" and "countryCode" into "result",
+// reusing its buffers: once they have grown to the size of an IBAN, nothing is allocated.
 void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, Iban &result);
 
-// Returns the electronic form alone: "countryCode", the two check digits, "bankCode" padded to 8
-// characters and "accountNumber" padded to 10.
+// Returns both forms of the IBAN of "bankCode", "accountNumber" and "countryCode".
+Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
+
+// The window's former way, until it calls computeInto: the electronic form of "bankCode",
+// "accountNumber" and "countryCode", and the paper form of "electronic".
 std::u16string electronicForm(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
-
-// Returns the text whose digits make the number: "bankCode" padded to 8 characters, "accountNumber"
-// padded to 10, then "countryCode", joined without separators.
-std::u16string sourceText(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
-
-// Returns "electronic" with one blank after every fourth character (a trailing one included when
-// the length is a multiple of four). A blank never splits a surrogate pair: it follows the pair.
 std::u16string paperForm(std::u16string_view electronic);
-
-// Returns the digits that the characters of "source" stand for, followed by "00".
-// The computation never builds this text; it is there to show and test the conversion.
-std::string digitString(std::u16string_view source);
-
-// Returns the exact remainder modulo 97 (0 to 96) of the number that "source" stands for,
-// followed by "00", for a text of any length.
-int remainder97(std::u16string_view source);
 
 } // namespace iban

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs, from Debian's packages, whatever the build needs and is missing. Run as root.
+# Installs, from Debian's packages, whatever the build needs and is missing; as root, or through sudo.
 # Usage: install-deps.sh [run|test|screenshot|bench]   (test adds what the test suite needs)
 set -euo pipefail
 
 # qt6-wayland lets the window run natively on a Wayland desktop (without it, through XWayland).
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-liberation fonts-dejavu-core libgtest-dev googletest)
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-liberation fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
-    # Headless GUI tests in a real X server and in a Wayland compositor; the Windows variants cross-compiled and run under Wine;
-    # clang's sanitizers and libFuzzer; the checks of the desktop files and the Debian package;
-    # what the benchmarks need to build (the suite builds them, bench/run.sh runs them).
-    packages+=(xvfb xauth xdotool xclip weston
+    # GoogleTest (and its source, for the Windows cross build); headless GUI tests in a real X server
+    # and in a Wayland compositor; the Windows variants cross-compiled and run under Wine; clang's
+    # sanitizers and libFuzzer; the checks of the desktop files and the Debian package; what the
+    # benchmarks need to build (the suite builds them, bench/run.sh runs them).
+    packages+=(libgtest-dev googletest xvfb xauth xdotool xclip weston
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
         clang libclang-rt-14-dev
         desktop-file-utils appstream lintian dpkg-dev file
@@ -27,9 +28,32 @@ missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+as_root=()
+if [ "$(id -u)" != 0 ]; then
+    command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root: run this as root, or install sudo." >&2; exit 1; }
+    as_root=(sudo)
 fi
+
+# Runs apt-get with the arguments given, as root. When another package manager holds its locks (a
+# desktop's automatic updates often do), it waits for them, ten minutes at the most, and says so.
+# apt-get waits for the dpkg lock itself (DPkg::Lock::Timeout); the lock of the package lists it
+# does not wait for, so a run that failed on a lock is tried again every ten seconds.
+apt_get() {
+    local deadline=$((SECONDS + 600)) log
+    log=$(mktemp)
+    while ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" 2>&1 | tee "$log"; do
+        if ! grep -q 'Could not get lock' "$log" || [ "$SECONDS" -ge "$deadline" ]; then
+            rm -f "$log"
+            return 1
+        fi
+        echo "Another package manager is at work: waiting for it to finish (at most $((deadline - SECONDS)) more seconds) ..."
+        sleep 10
+    done
+    rm -f "$log"
+}
+
+echo "Installing: ${missing[*]}"
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"

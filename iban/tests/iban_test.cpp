@@ -1,12 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
 #include "iban.h"
+#include "iban_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
+
+namespace
+{
+// Every allocation of the test program counts, so that a test can show that a computation makes none.
+long allocationCount = 0;
+}
+
+void *operator new(std::size_t size)
+{
+    ++allocationCount;
+    if (void *memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *memory) noexcept { std::free(memory); }
+
+void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }
 
 namespace
 {
@@ -41,12 +62,17 @@ class IbanTable : public testing::TestWithParam<Row>
 {
 };
 
+// The reference's digits and remainder are pinned to the table, so that the comparisons with it
+// below rest on checked values.
 TEST_P(IbanTable, DigitsRemainderAndBothForms)
 {
     const Row &row = GetParam();
-    const std::u16string source = iban::sourceText(row.bankCode, row.accountNumber, row.countryCode);
-    EXPECT_EQ(iban::digitString(source), row.digits);
-    EXPECT_EQ(iban::remainder97(source), row.remainder);
+    const std::string digits = reference::digitString(reference::sourceText(row.bankCode, row.accountNumber, row.countryCode));
+    EXPECT_EQ(digits, row.digits);
+    EXPECT_EQ(reference::remainder97(digits), row.remainder);
+    const reference::Iban expected = reference::compute(row.bankCode, row.accountNumber, row.countryCode);
+    EXPECT_EQ(expected.electronic, row.electronic);
+    EXPECT_EQ(expected.paper, row.paper);
 
     const iban::Iban result = iban::compute(row.bankCode, row.accountNumber, row.countryCode);
     EXPECT_EQ(result.electronic, row.electronic);
@@ -63,64 +89,60 @@ INSTANTIATE_TEST_SUITE_P(Rows, IbanTable, testing::ValuesIn(kRows), [](const tes
 
 TEST(PaperForm, NeverSplitsASurrogatePair)
 {
-    // U+1F600 as the pair D83D DE00 at positions 4 and 5: the blank due after position 4 follows
-    // the pair, and the next one stands after position 8 as usual.
-    const std::u16string electronic = u"DE0\U0001F600123456";
-    EXPECT_EQ(iban::paperForm(electronic), u"DE0\U0001F600 123 456");
-    EXPECT_EQ(iban::paperForm(u""), u"");
-    EXPECT_EQ(iban::paperForm(u"ABCD"), u"ABCD ");
-
-    // At the German length, 22 code units, the pair at the end of each group in turn.
-    const std::u16string electronicAndPaper[][2] = {
-        { u"DE0\U0001F60000901001234567890", u"DE0\U0001F600 009 0100 1234 5678 90" },
-        { u"DE08700\U0001F6001001234567890", u"DE08 700\U0001F600 100 1234 5678 90" },
-        { u"DE087009010\U0001F600234567890", u"DE08 7009 010\U0001F600 234 5678 90" },
-        { u"DE0870090100123\U0001F60067890", u"DE08 7009 0100 123\U0001F600 678 90" },
-        { u"DE08700901001234567\U0001F6000", u"DE08 7009 0100 1234 567\U0001F600 0" },
+    // U+1F600 (the pair D83D DE00) with its first half at the end of each group in turn: the blank
+    // due there follows the pair, and the next one stands where it was due. A lone half is a
+    // character like any other. Values checked with Python.
+    const std::u16string cases[][5] = {
+        { u"70090100", u"1234567890", u"XDE\U0001F600", u"XDE\U0001F60031700901001234567890", u"XDE\U0001F600 317 0090 1001 2345 6789 0" },
+        { u"700\U0001F600100", u"1234567890", u"DE", u"DE21700\U0001F6001001234567890", u"DE21 700\U0001F600 100 1234 5678 90" },
+        { u"7009010\xD83D",
+            u"\xDE00"
+            u"234567890",
+            u"DE", u"DE687009010\U0001F600234567890", u"DE68 7009 010\U0001F600 234 5678 90" },
+        { u"70090100", u"123\U0001F60067890", u"DE", u"DE2370090100123\U0001F60067890", u"DE23 7009 0100 123\U0001F600 678 90" },
+        { u"70090100", u"1234567\U0001F6000", u"DE", u"DE18700901001234567\U0001F6000", u"DE18 7009 0100 1234 567\U0001F600 0" },
+        { u"70090100", u"12345678\U0001F600", u"ABCDE", u"ABCDE647009010012345678\U0001F600", u"ABCD E647 0090 1001 2345 678\U0001F600 " },
+        { u"700\xD83D"
+          u"0100",
+            u"1234567890", u"DE",
+            u"DE09700\xD83D"
+            u"01001234567890",
+            u"DE09 700\xD83D 0100 1234 5678 90" },
+        { u"700\xDE00"
+          u"0100",
+            u"1234567890", u"DE",
+            u"DE09700\xDE00"
+            u"01001234567890",
+            u"DE09 700\xDE00 0100 1234 5678 90" },
     };
-    for (const auto &[electronic, paper] : electronicAndPaper) {
-        ASSERT_EQ(electronic.size(), 22u);
-        EXPECT_EQ(iban::paperForm(electronic), paper);
+    for (const auto &[bankCode, accountNumber, countryCode, electronic, paper] : cases) {
+        const iban::Iban result = iban::compute(bankCode, accountNumber, countryCode);
+        EXPECT_EQ(result.electronic, electronic);
+        EXPECT_EQ(result.paper, paper);
+        EXPECT_EQ(reference::paperForm(electronic), paper);
     }
 }
 
-// An independent reference: the digit string as decimal text, built character by character with
-// std::to_string, and its remainder by long division over that text.
-std::string referenceDigits(const std::u16string &source)
+TEST(ComputeInto, ReusedBuffersAllocateNothing)
 {
-    std::string digits;
-    for (const char16_t c : source) {
-        if (c < 128 && std::isdigit(int(c)))
-            digits += char(c);
-        else if (c < 128 && std::isupper(int(c)))
-            digits += std::to_string(int(c) - int('A') + 10);
-    }
-    return digits + "00";
+    iban::Iban result;
+    iban::computeInto(u"70090100", u"1234567890", u"DE", result); // the buffers grow to an IBAN's size
+    const long before = allocationCount;
+    const std::u16string_view inputs[][3]
+        = { { u"70090100", u"1234567890", u"DE" }, { u"", u"", u"" }, { u"ABCDEFGH", u"ZZZZZZZZZZ", u"AT" }, { u"7009", u"12", u"de" } };
+    for (const auto &[bankCode, accountNumber, countryCode] : inputs)
+        iban::computeInto(bankCode, accountNumber, countryCode, result);
+    EXPECT_EQ(allocationCount, before);
+    // The counter sees the allocations there are.
+    const iban::Iban fresh = iban::compute(u"70090100", u"1234567890", u"DE");
+    EXPECT_GT(allocationCount, before);
+    EXPECT_EQ(fresh.electronic, u"DE08700901001234567890");
 }
 
-int referenceRemainder(const std::string &digits)
+TEST(IbanReference, RandomInputsAgree)
 {
-    int remainder = 0;
-    for (const char d : digits)
-        remainder = (remainder * 10 + (d - '0')) % 97;
-    return remainder;
-}
-
-std::u16string lastCharacters(const std::u16string &text, std::size_t count) { return text.substr(text.size() - count); }
-
-// The electronic form as the reference computes it.
-std::u16string referenceElectronicForm(const std::u16string &bank, const std::u16string &account, const std::u16string &country)
-{
-    const std::u16string paddedBank = lastCharacters(u"00000000" + bank, 8);
-    const std::u16string paddedAccount = lastCharacters(u"0000000000" + account, 10);
-    const int checkValue = 98 - referenceRemainder(referenceDigits(paddedBank + paddedAccount + country));
-    const std::u16string check = { char16_t(u'0' + checkValue / 10), char16_t(u'0' + checkValue % 10) };
-    return country + check + paddedBank + paddedAccount;
-}
-
-TEST(IbanReference, RandomInputsAgreeWithAPlainBigNumberRemainder)
-{
-    // Digits, capitals, small letters, blanks, punctuation, umlauts, the euro sign and a surrogate pair.
+    // Digits, capitals, small letters, blanks, punctuation, umlauts, the euro sign and both halves
+    // of a surrogate pair, as pairs now and then and alone.
     const std::u16string alphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz -/\u00E4\u00DF\u20AC\U0001F600";
     std::mt19937 random(20261212);
     auto randomText = [&](std::size_t maxLength) {
@@ -132,25 +154,44 @@ TEST(IbanReference, RandomInputsAgreeWithAPlainBigNumberRemainder)
         return text;
     };
 
+    iban::Iban reused;
     for (int i = 0; i < 20000; ++i) {
         const std::u16string bank = randomText(12), account = randomText(14), country = randomText(3);
-        const std::u16string paddedBank = lastCharacters(u"00000000" + bank, 8);
-        const std::u16string paddedAccount = lastCharacters(u"0000000000" + account, 10);
+        const reference::Iban expected = reference::compute(bank, account, country);
 
         const iban::Iban result = iban::compute(bank, account, country);
-        ASSERT_EQ(result.electronic, referenceElectronicForm(bank, account, country)) << "input " << i;
-        ASSERT_EQ(iban::digitString(iban::sourceText(bank, account, country)), referenceDigits(paddedBank + paddedAccount + country)) << "input " << i;
-        ASSERT_EQ(result.paper, iban::paperForm(result.electronic)) << "input " << i;
-        ASSERT_EQ(result.paper.size() - result.electronic.size(), result.electronic.size() / 4) << "input " << i;
+        ASSERT_EQ(result.electronic, expected.electronic) << "input " << i;
+        ASSERT_EQ(result.paper, expected.paper) << "input " << i;
+        // Buffers that held a longer or shorter IBAN before give the same.
+        iban::computeInto(bank, account, country, reused);
+        ASSERT_EQ(reused.electronic, expected.electronic) << "input " << i;
+        ASSERT_EQ(reused.paper, expected.paper) << "input " << i;
     }
+}
+
+TEST(IbanReference, AnyLengthIsExact)
+{
+    // Long country codes make numbers of hundreds of digits: all capitals (the most digits per
+    // character), all nines, and a mix with characters that add none.
+    const std::u16string fills[] = { u"Z", u"9", u"Z9a\u00E4" };
+    for (const std::u16string &fill : fills)
+        for (std::size_t repeats = 0; repeats <= 300; repeats += 7) {
+            std::u16string country;
+            for (std::size_t n = 0; n < repeats; ++n)
+                country += fill;
+            const reference::Iban expected = reference::compute(u"99999999", u"ZZZZZZZZZZ", country);
+            const iban::Iban result = iban::compute(u"99999999", u"ZZZZZZZZZZ", country);
+            ASSERT_EQ(result.electronic, expected.electronic) << "country code of " << country.size() << " characters";
+            ASSERT_EQ(result.paper, expected.paper) << "country code of " << country.size() << " characters";
+        }
 }
 
 TEST(IbanReference, FullInputsAndTheirNearMisses)
 {
-    // Full boxes (8 digits, 10 digits, two capitals) take the computation's shortest way; the same
-    // input with any one character swapped for one just outside the digits or capitals, or one
-    // that only looks like them (Arabic-Indic and full-width digits, U+0130 whose low byte is "0"),
-    // must not be taken for a digit or a capital.
+    // Full boxes (8 digits, 10 digits, two capitals), the usual input; then the same input with any
+    // one character swapped for one just outside the digits or capitals, or one that only looks
+    // like them (Arabic-Indic and full-width digits, U+0130 whose low byte is "0"): none of them
+    // may be taken for a digit or a capital.
     const std::u16string nearMisses = u"/:@[`a \u0660\uFF10\u0130\u0139\u3030";
     std::mt19937 random(20261213);
     std::uniform_int_distribution<int> digit(0, 9), capital(0, 25);
@@ -162,8 +203,9 @@ TEST(IbanReference, FullInputsAndTheirNearMisses)
     };
     const auto check = [](const std::u16string &bank, const std::u16string &account, const std::u16string &country) {
         const iban::Iban result = iban::compute(bank, account, country);
-        ASSERT_EQ(result.electronic, referenceElectronicForm(bank, account, country));
-        ASSERT_EQ(result.paper, iban::paperForm(result.electronic));
+        const reference::Iban expected = reference::compute(bank, account, country);
+        ASSERT_EQ(result.electronic, expected.electronic);
+        ASSERT_EQ(result.paper, expected.paper);
     };
 
     for (int i = 0; i < 2000; ++i) {

@@ -70,8 +70,8 @@ TEST(ExecutableVersion, IsTheProjectVersion)
     EXPECT_EQ(numbers.major, QUINDLE_VERSION_MAJOR);
     EXPECT_EQ(numbers.minor, QUINDLE_VERSION_MINOR);
     EXPECT_EQ(numbers.revision, QUINDLE_VERSION_REVISION);
-    // The shipped program is version 1.1.0.0.
-    EXPECT_EQ(version::ProgVer(), u"1.01");
+    // The text of the project version, as CMake writes it.
+    EXPECT_EQ(version::ProgVer(), u"" QUINDLE_VERSION_TEXT);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 # Runs the built program in a real X server (Xvfb) with a throwaway HOME and real key events:
 # type a bank code, an account number and a country code, copy with Enter and read the clipboard,
 # close with Escape; then start again and find the inputs, the IBAN and the position restored.
-# Usage: e2e_xvfb.sh path/to/quindle
+# Usage: e2e_xvfb.sh path/to/quindle VERSION_TEXT
 set -euo pipefail
-quindle=$(realpath "$1")
+quindle=$(realpath "$1") version=$2
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
@@ -60,7 +60,7 @@ expect_end() {
 # small letters in the country box become capitals.
 start_program
 title=$(xdotool getwindowname "$window")
-[ "$title" = "Quindle  v1.01" ] || fail "title is '$title'"
+[ "$title" = "Quindle  v$version" ] || fail "title is '$title'"
 xdotool type --delay 40 "70090100"
 xdotool type --delay 40 "1234567890"
 copied=$(clipboard_after_enter)
@@ -81,7 +81,7 @@ echo "first run: typed, copied and closed"
 echo -n | xclip -selection clipboard
 start_program
 title=$(xdotool getwindowname "$window")
-[ "$title" = "Quindle  v1.01" ] || fail "title after restart is '$title'"
+[ "$title" = "Quindle  v$version" ] || fail "title after restart is '$title'"
 position=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([-0-9]*,[-0-9]*\).*/\1/p')
 [ "$position" = "100,50" ] || fail "window opened at $position, not 100,50"
 copied=$(clipboard_after_enter)

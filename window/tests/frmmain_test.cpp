@@ -393,7 +393,7 @@ void FrmMainTest::layoutAndDesignTexts()
     QCOMPARE(box("tBLZ")->geometry(), QRect(12, 32, 89, 22));
     QCOMPARE(box("tIBAN")->geometry(), QRect(12, 78, 237, 22));
     QCOMPARE(child<QPushButton>("cExit")->geometry(), QRect(186, 110, 63, 23));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v1.01"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v" QUINDLE_VERSION_TEXT));
     QCOMPARE(child<QLabel>("lBLZ")->text(), QStringLiteral("Bankleitzahl:"));
     QCOMPARE(child<QLabel>("lIBANx")->toolTip(), QStringLiteral(" IBAN im Papier-Format "));
     QCOMPARE(child<QPushButton>("cCopy")->text(), QStringLiteral("In die Zwischenablage &kopieren"));
@@ -438,7 +438,7 @@ void FrmMainTest::firstStart()
 {
     start();
     // Written once the window has been painted.
-    QTRY_COMPARE(storedSetting(QStringLiteral("[Version]")), QStringLiteral("1.01"));
+    QTRY_COMPARE(storedSetting(QStringLiteral("[Version]")), QStringLiteral(QUINDLE_VERSION_TEXT));
     QCOMPARE(m_window->pos(), QPoint(32, 32));
     QCOMPARE(box("tBLZ")->text(), QString());
     QCOMPARE(box("tKNO")->text(), QString());
@@ -540,7 +540,7 @@ void FrmMainTest::language()
     // Unchanged in both languages
     QCOMPARE(label("lIBAN"), QStringLiteral("IBAN:"));
     QCOMPARE(child<QLabel>("lIBANx")->toolTip(), QStringLiteral(" IBAN im Papier-Format "));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v1.01"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v" QUINDLE_VERSION_TEXT));
     // The English access keys: Alt+T copies, Alt+C closes.
     QTest::keyClick(m_window.get(), Qt::Key_T, Qt::AltModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), box("tIBAN")->text());

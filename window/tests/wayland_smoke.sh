@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the built program natively on Wayland, in a headless Weston compositor: it must connect,
-# open its window with the title "Quindle  v1.01", attach a painted buffer and keep running.
-# Usage: wayland_smoke.sh path/to/quindle
+# open its window titled "Quindle  v" and the version text, attach a painted buffer and keep running.
+# Usage: wayland_smoke.sh path/to/quindle VERSION_TEXT
 set -euo pipefail
-quindle=$(realpath "$1")
+quindle=$(realpath "$1") version=$2
 work=$(mktemp -d)
 compositor=
 cleanup() {
@@ -29,6 +29,6 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/quindle-test" ] && break; sleep 0
 status=0
 WAYLAND_DISPLAY=quindle-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 timeout 4 "$quindle" >"$work/quindle.log" 2>&1 || status=$?
 [ "$status" = 124 ] || fail "the program ended by itself (status $status): $(grep -v '^\[' "$work/quindle.log" | head -n 5)"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Quindle  v1.01")' "$work/quindle.log" || fail "no window titled 'Quindle  v1.01'"
+grep -q "xdg_toplevel@[0-9]*\.set_title(\"Quindle  v$version\")" "$work/quindle.log" || fail "no window titled 'Quindle  v$version'"
 grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/quindle.log" || fail "the window attached no painted buffer"
 echo "the window opened on Wayland"
