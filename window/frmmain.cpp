@@ -403,6 +403,12 @@ void frmMain::keyPressEvent(QKeyEvent *event)
         cExit->click();
         return;
     }
+    // A character with Alt held that no control takes as its access key.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !event->text().isEmpty() && event->text()[0].isPrint()) {
+        m_beep();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

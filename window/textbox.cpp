@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -36,15 +38,22 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     QString typed = event->text();
-    // Alt with a key types nothing (AltGr arrives as Ctrl+Alt with its character); keys without
-    // a character go straight to the box.
-    if (!m_keyPress || typed.isEmpty() || (alt && !control)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
     // An X server sends Ctrl+C as the control code 3; Qt Test sends the letter with Ctrl held.
     if (control && !alt && typed.size() == 1 && typed[0].isLetter() && typed[0].unicode() < 128)
         typed = QChar(char16_t(typed[0].toUpper().unicode() - 64));
+    // Keys that type no printable character (arrows, Backspace, Delete with its code 127, the
+    // control codes of Ctrl+letter) are commands, not typed characters: they reach the box as they are.
+    const bool printable = std::any_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.category() != QChar::Other_Control; });
+    if (!m_keyPress || !printable) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A character with Alt held is an access key or nothing: left to the window, which beeps.
+    // (AltGr, which types characters, is not Alt: Windows sends it as Ctrl+Alt, X as a group switch.)
+    if (alt && !control) {
+        event->ignore();
+        return;
+    }
 
     const QString accepted = filtered(typed);
     if (accepted == typed) {

@@ -11,7 +11,8 @@
 // typed character to a key-press handler first. The handler gets the character's 16-bit signed
 // code and returns the code to insert, or 0 to discard the key. Typed characters are those of key
 // events and the committed text of input methods (dead keys, compose); keys without a character
-// (arrows, Delete) and pasted or code-set text are not handed over.
+// (arrows, Delete) and pasted or code-set text are not handed over. A character typed with Alt
+// held is left to the window: it is an access key or nothing.
 class TextBox : public QLineEdit
 {
     Q_OBJECT

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Runs the built program in a real X server (Xvfb) with a throwaway HOME and real key events:
 # type a bank code, an account number and a country code, copy with Enter and read the clipboard,
-# close with Escape; then start again and find the inputs, the IBAN and the position restored.
+# close with Escape; then start again and find the inputs, the IBAN and the position restored;
+# then edit with Delete and press keys with Alt held in the English window.
 # Usage: e2e_xvfb.sh path/to/quindle
 set -euo pipefail
 quindle=$(realpath "$1")
@@ -37,13 +38,19 @@ start_program() {
 }
 
 clipboard_after_enter() {
-    xdotool key Return
+    clear_clipboard
+    xdotool key "${1:-Return}"
     for _ in $(seq 50); do
         text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
         [ -n "$text" ] && break
         sleep 0.1
     done
     echo "$text"
+}
+
+# Another program (xclip) takes the clipboard with an empty text.
+clear_clipboard() {
+    echo -n | xclip -selection clipboard
 }
 
 expect_end() {
@@ -78,7 +85,7 @@ grep -qx 'Last.LCO=AT' "$store" || fail "the store holds no Last.LCO=AT"
 echo "first run: typed, copied and closed"
 
 # Second start: inputs, IBAN, position and title come back.
-echo -n | xclip -selection clipboard
+clear_clipboard
 start_program
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Quindle  v1.01" ] || fail "title after restart is '$title'"
@@ -89,3 +96,19 @@ copied=$(clipboard_after_enter)
 xdotool key Escape
 expect_end
 echo "second run: inputs, IBAN and position restored"
+
+# Third start, in the English window (C locale): Delete after Home deletes the bank code's first
+# digit; characters with Alt held type nothing (K and E are the German window's access keys, 5 is
+# nobody's), while Alt+T, the English access key, copies.
+start_program
+xdotool key Home Delete
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT91000901001234567890" ] || fail "clipboard holds '$copied' after Delete after Home"
+xdotool key alt+k alt+e alt+5
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT91000901001234567890" ] || fail "clipboard holds '$copied' after Alt+K, Alt+E, Alt+5"
+copied=$(clipboard_after_enter alt+t)
+[ "$copied" = "AT91000901001234567890" ] || fail "Alt+T copied '$copied'"
+xdotool key Escape
+expect_end
+echo "third run: Delete edits, Alt with a character types nothing"

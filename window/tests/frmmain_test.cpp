@@ -35,6 +35,10 @@ private Q_SLOTS:
     void keyFilter();
     void charactersFromInputMethodsAreFiltered();
     void controlKeysPassAndPasteIsOnlyCut();
+    void deleteKeysEditWithoutBeep_data();
+    void deleteKeysEditWithoutBeep();
+    void altWithACharacterTypesNothing_data();
+    void altWithACharacterTypesNothing();
     void fullBankCodeAndAccountMoveTheFocus();
     void focusStaysBelowTheFullLength();
     void tabOrderSelectsWholeTexts();
@@ -229,6 +233,85 @@ void FrmMainTest::controlKeysPassAndPasteIsOnlyCut()
     QTest::keyClick(country, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(country->text(), QStringLiteral("ab"));
     QCOMPARE(m_beeps, 0);
+}
+
+void FrmMainTest::deleteKeysEditWithoutBeep_data()
+{
+    QTest::addColumn<bool>("selectAll"); // else the cursor stands at the start (Home)
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("Delete after Home") << false << int(Qt::NoModifier) << "B"
+                                       << "";
+    QTest::newRow("Delete on a selection") << true << int(Qt::NoModifier) << ""
+                                           << "";
+    QTest::newRow("Shift+Delete on a selection (cut)") << true << int(Qt::ShiftModifier) << ""
+                                                       << "AB";
+    QTest::newRow("Ctrl+Delete after Home (to the word's end)") << false << int(Qt::ControlModifier) << ""
+                                                                << "";
+}
+
+void FrmMainTest::deleteKeysEditWithoutBeep()
+{
+    QFETCH(bool, selectAll);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+    QFETCH(QString, clipboard);
+    start();
+    for (const char *name : { "tBLZ", "tKNO", "tLCO" }) {
+        QGuiApplication::clipboard()->clear();
+        QLineEdit *target = box(name);
+        target->setText(QStringLiteral("AB"));
+        target->setFocus();
+        if (selectAll)
+            target->selectAll();
+        else
+            QTest::keyClick(target, Qt::Key_Home);
+        // WHEN Delete arrives as an X server sends it: with the character code 127
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Delete, QString(QChar(127)), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(target->text(), expected);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(m_beeps, 0);
+    }
+}
+
+void FrmMainTest::altWithACharacterTypesNothing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt+5 into tLCO") << "de-DE"
+                                     << "tLCO" << int(Qt::Key_5);
+    QTest::newRow("Alt+5 into tBLZ") << "de-DE"
+                                     << "tBLZ" << int(Qt::Key_5);
+    QTest::newRow("Alt+T into tKNO in the German window") << "de-DE"
+                                                          << "tKNO" << int(Qt::Key_T);
+    QTest::newRow("Alt+K into tBLZ in the English window") << "en-US"
+                                                           << "tBLZ" << int(Qt::Key_K);
+    QTest::newRow("Alt+E into tKNO in the English window") << "en-US"
+                                                           << "tKNO" << int(Qt::Key_E);
+    QTest::newRow("Alt+X on tIBAN") << "de-DE"
+                                    << "tIBAN" << int(Qt::Key_X);
+}
+
+void FrmMainTest::altWithACharacterTypesNothing()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, boxName);
+    QFETCH(int, key);
+    start(language.toStdU16String());
+    QLineEdit *target = box(boxName.toLatin1().constData());
+    target->setFocus();
+    target->end(false);
+    const QString before = target->text();
+    const QString iban = box("tIBAN")->text();
+    // WHEN a key that no control takes as its access key is pressed with Alt
+    QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(target->text(), before);
+    QCOMPARE(box("tIBAN")->text(), iban);
+    QCOMPARE(m_beeps, 1);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
 void FrmMainTest::fullBankCodeAndAccountMoveTheFocus()
