@@ -234,9 +234,10 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     setTabOrder(tIBAN, cCopy);
     setTabOrder(cCopy, cExit);
 
-    tBLZ->setKeyPressHandler([this](std::int16_t code) { return typedKey(code, KeyFilter::DigitsAndLetters); });
-    tKNO->setKeyPressHandler([this](std::int16_t code) { return typedKey(code, KeyFilter::DigitsAndLetters); });
-    tLCO->setKeyPressHandler([this](std::int16_t code) { return typedKey(code, KeyFilter::LettersOnly); });
+    const auto beep = [this] { m_beep(); };
+    tBLZ->setKeyFilter(KeyFilter::DigitsAndLetters, beep);
+    tKNO->setKeyFilter(KeyFilter::DigitsAndLetters, beep);
+    tLCO->setKeyFilter(KeyFilter::LettersOnly, beep);
     connect(tBLZ, &QLineEdit::textChanged, this, &frmMain::tBLZChange);
     connect(tKNO, &QLineEdit::textChanged, this, &frmMain::tKNOChange);
     connect(tLCO, &QLineEdit::textChanged, this, &frmMain::tLCOChange);
@@ -346,14 +347,6 @@ void frmMain::Calc()
     tIBAN->setText(fromU16(electronic));
     // The paper form comes from what the box holds, after its maximum length.
     lIBANx->setText(fromU16(iban::paperForm(view(tIBAN->text()))));
-}
-
-std::int16_t frmMain::typedKey(std::int16_t code, KeyFilter filter)
-{
-    const std::int16_t accepted = filterKeyCode(code, filter);
-    if (accepted == 0)
-        m_beep();
-    return accepted;
 }
 
 void frmMain::tBLZChange()

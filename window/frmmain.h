@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +14,6 @@ class QLabel;
 class QPushButton;
 class QSettings;
 class TextBox;
-enum class KeyFilter;
 
 // The program's only window. Its constructor lays out the controls with their German texts and
 // then runs Load: the title with the version, the position and the last inputs from the settings
@@ -53,8 +51,6 @@ private:
     void nameControlsForScreenReaders();
     void Calc();
 
-    // The key filter of the input boxes: returns the code to insert, or 0 after a beep.
-    std::int16_t typedKey(std::int16_t code, KeyFilter filter);
     void tBLZChange();
     void tKNOChange();
     void tLCOChange();

@@ -3,17 +3,36 @@
 #include "textbox.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+
+#include "keyfilter.h"
 
 #include <algorithm>
+
+namespace
+{
+
+std::int16_t codeOf(QChar c) { return std::int16_t(c.unicode()); }
+
+// Blanks of every kind, tabs, line breaks and the separators that letters and forms put between
+// digit groups ("0532 0130 00", "7009-0100"): nothing a pasted number means.
+bool isSeparator(QChar c) { return c.isSpace() || c == u'-' || c == u'.' || c == u'/'; }
+
+} // namespace
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
 }
 
-void TextBox::setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+void TextBox::setKeyFilter(KeyFilter filter, std::function<void()> refused)
+{
+    m_filter = filter;
+    m_refused = std::move(refused);
+}
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
@@ -21,19 +40,59 @@ void TextBox::focusInEvent(QFocusEvent *event)
     setSelection(0, text().size());
 }
 
-QString TextBox::filtered(const QString &typed) const
+QString TextBox::typedText(const QString &typed) const
 {
     QString accepted;
     for (const QChar c : typed) {
-        const auto code = m_keyPress(std::int16_t(c.unicode()));
-        if (code != 0)
+        const std::int16_t code = filterKeyCode(codeOf(c), *m_filter);
+        if (code == 0)
+            m_refused();
+        else
             accepted += QChar(char16_t(code));
     }
     return accepted;
 }
 
+QString TextBox::pastedText(const QString &pasted) const
+{
+    QString accepted;
+    bool refused = false;
+    for (const QChar c : pasted) {
+        if (isSeparator(c))
+            continue;
+        // Control characters pass the filter as keys (they are commands then); in pasted text they
+        // would only be invisible characters.
+        const std::int16_t code = c.category() == QChar::Other_Control ? 0 : filterKeyCode(codeOf(c), *m_filter);
+        if (code == 0)
+            refused = true;
+        else
+            accepted += QChar(char16_t(code));
+    }
+    if (refused)
+        m_refused();
+    return accepted;
+}
+
+void TextBox::pasteFiltered(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    QString accepted = pastedText(QGuiApplication::clipboard()->text(mode));
+    // Cut to the room left beside the text that stays. The filter lets only ASCII characters
+    // through, so the cut cannot fall inside a surrogate pair.
+    accepted.truncate(std::max<qsizetype>(0, maxLength() - (text().size() - selectedText().size())));
+    // A paste of nothing usable leaves the box as it was, selection included.
+    if (!accepted.isEmpty())
+        insert(accepted);
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (m_filter && event->matches(QKeySequence::Paste)) {
+        pasteFiltered();
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
@@ -44,7 +103,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     // Keys that type no printable character (arrows, Backspace, Delete with its code 127, the
     // control codes of Ctrl+letter) are commands, not typed characters: they reach the box as they are.
     const bool printable = std::any_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.category() != QChar::Other_Control; });
-    if (!m_keyPress || !printable) {
+    if (!m_filter || !printable) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -55,7 +114,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
 
-    const QString accepted = filtered(typed);
+    const QString accepted = typedText(typed);
     if (accepted == typed) {
         QLineEdit::keyPressEvent(event);
     } else if (!accepted.isEmpty()) {
@@ -69,11 +128,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!m_keyPress || event->commitString().isEmpty()) {
+    if (!m_filter || event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    const QString accepted = filtered(event->commitString());
+    const QString accepted = typedText(event->commitString());
     if (accepted == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -81,4 +140,36 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
     QInputMethodEvent replaced(event->preeditString(), event->attributes());
     replaced.setCommitString(accepted, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&replaced);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the platform has one (X11).
+    if (m_filter && event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        pasteFiltered(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    if (!m_filter || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // A dropped text is pasted where it is dropped; the box cuts it to its maximum length.
+    QMimeData accepted;
+    accepted.setText(pastedText(event->mimeData()->text()));
+    if (accepted.text().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QDropEvent replaced(event->position(), event->possibleActions(), &accepted, event->buttons(), event->modifiers(), event->type());
+    replaced.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&replaced);
+    event->setDropAction(replaced.dropAction());
+    event->setAccepted(replaced.isAccepted());
 }

@@ -50,7 +50,7 @@ clipboard_after_enter() {
 
 # Another program (xclip) takes the clipboard with an empty text.
 clear_clipboard() {
-    echo -n | xclip -selection clipboard
+    echo -n | xclip -selection clipboard 2>/dev/null
 }
 
 expect_end() {
@@ -109,6 +109,21 @@ copied=$(clipboard_after_enter)
 [ "$copied" = "AT91000901001234567890" ] || fail "clipboard holds '$copied' after Alt+K, Alt+E, Alt+5"
 copied=$(clipboard_after_enter alt+t)
 [ "$copied" = "AT91000901001234567890" ] || fail "Alt+T copied '$copied'"
+echo "third run: Delete edits, Alt with a character types nothing"
+
+# Pasting: a terminal line with its line break by Ctrl+V into the account box (Tab selects it),
+# then an account number with blanks from the primary selection by the middle button.
+printf '532013000\n' | xclip -selection clipboard 2>/dev/null
+xdotool key Tab ctrl+v
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT69000901000532013000" ] || fail "clipboard holds '$copied' after pasting a line"
+# (Selecting all sets the primary selection: so it is emptied first, and then set.)
+xdotool key ctrl+a Delete
+printf '1234 5678 90' | xclip -selection primary 2>/dev/null
+# The account box lies at 1590 by 480 twips in the frame, 6 by 2 pixels into the window.
+xdotool mousemove --window "$window" 150 45 click 2
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT91000901001234567890" ] || fail "clipboard holds '$copied' after pasting the selection"
 xdotool key Escape
 expect_end
-echo "third run: Delete edits, Alt with a character types nothing"
+echo "third run: pasted line and selection filtered"

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -34,7 +35,11 @@ private Q_SLOTS:
     void keyFilter_data();
     void keyFilter();
     void charactersFromInputMethodsAreFiltered();
-    void controlKeysPassAndPasteIsOnlyCut();
+    void controlKeysPass();
+    void pasteIsFiltered_data();
+    void pasteIsFiltered();
+    void everyWayOfPastingIsFiltered_data();
+    void everyWayOfPastingIsFiltered();
     void deleteKeysEditWithoutBeep_data();
     void deleteKeysEditWithoutBeep();
     void altWithACharacterTypesNothing_data();
@@ -194,11 +199,10 @@ void FrmMainTest::charactersFromInputMethodsAreFiltered()
     QCOMPARE(m_beeps, 1);
 }
 
-void FrmMainTest::controlKeysPassAndPasteIsOnlyCut()
+void FrmMainTest::controlKeysPass()
 {
     start();
     QLineEdit *bankCode = box("tBLZ");
-    QLineEdit *country = box("tLCO");
     bankCode->setText(QStringLiteral("123"));
     bankCode->setFocus();
     bankCode->end(false);
@@ -222,17 +226,152 @@ void FrmMainTest::controlKeysPassAndPasteIsOnlyCut()
     QTest::sendKeyEvent(QTest::Click, bankCode, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
     QCOMPARE(bankCode->text(), QStringLiteral("777"));
     QCOMPARE(m_beeps, 0);
+}
 
-    // Pasted text is not filtered, only cut to the box's maximum length; the IBAN follows it.
-    QGuiApplication::clipboard()->setText(QStringLiteral("ab c-efghijk"));
-    bankCode->selectAll();
-    QTest::keyClick(bankCode, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(bankCode->text(), QStringLiteral("ab c-efg"));
-    QCOMPARE(box("tIBAN")->text().mid(4, 8), QStringLiteral("ab c-efg"));
-    country->setFocus();
-    QTest::keyClick(country, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(country->text(), QStringLiteral("ab"));
-    QCOMPARE(m_beeps, 0);
+void FrmMainTest::pasteIsFiltered_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("before"); // all selected, unless "|" marks the cursor
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("focus");
+
+    // Copied from a spreadsheet cell or a terminal line, or written the way letters and forms group digits
+    QTest::newRow("532013000 and a line break into tKNO") << "tKNO"
+                                                          << ""
+                                                          << "532013000\n"
+                                                          << "532013000" << 0 << "tKNO";
+    QTest::newRow("tab, 12, CR LF into tBLZ") << "tBLZ"
+                                              << ""
+                                              << "\t12\r\n"
+                                              << "12" << 0 << "tBLZ";
+    QTest::newRow("0532 0130 00 into tKNO") << "tKNO"
+                                            << ""
+                                            << "0532 0130 00"
+                                            << "0532013000" << 0 << "tLCO";
+    QTest::newRow("no-break and narrow blanks into tKNO") << "tKNO"
+                                                          << "" << QString::fromUtf8("0532\u00a00130\u202f00") << "0532013000" << 0 << "tLCO";
+    QTest::newRow("7009-0100 into tBLZ") << "tBLZ"
+                                         << "55"
+                                         << "7009-0100"
+                                         << "70090100" << 0 << "tKNO";
+    QTest::newRow("1.234.567/890 into tKNO") << "tKNO"
+                                             << ""
+                                             << "1.234.567/890"
+                                             << "1234567890" << 0 << "tLCO";
+    QTest::newRow("de and a line break into tLCO") << "tLCO"
+                                                   << "AT"
+                                                   << "de\n"
+                                                   << "DE" << 0 << "tLCO";
+    QTest::newRow("ab c-efghijk into tBLZ") << "tBLZ"
+                                            << ""
+                                            << "ab c-efghijk"
+                                            << "ABCEFGHI" << 0 << "tKNO";
+    // Refused characters: dropped, one beep for the whole paste
+    QTest::newRow("5 into tLCO") << "tLCO"
+                                 << "AT"
+                                 << "5"
+                                 << "AT" << 1 << "tLCO";
+    QTest::newRow("12ab\u20ac34 into tKNO") << "tKNO"
+                                            << "" << QString::fromUtf8("12ab\u20ac34") << "12AB34" << 1 << "tKNO";
+    QTest::newRow("1\u00e42\u00e43 into tBLZ") << "tBLZ"
+                                               << "" << QString::fromUtf8("1\u00e42\u00e43") << "123" << 1 << "tBLZ";
+    QTest::newRow("a control character into tBLZ") << "tBLZ"
+                                                   << ""
+                                                   << "12\x01"
+                                                   << "12" << 1 << "tBLZ";
+    QTest::newRow("a surrogate pair at the cut into tBLZ") << "tBLZ"
+                                                           << "" << QString::fromUtf8("1234567\U0001F600") << "1234567" << 1 << "tBLZ";
+    // Cut to the room left
+    QTest::newRow("70090100999 into tBLZ") << "tBLZ"
+                                           << ""
+                                           << "70090100999"
+                                           << "70090100" << 0 << "tKNO";
+    QTest::newRow("0100 9 behind 7009 in tBLZ") << "tBLZ"
+                                                << "7009|"
+                                                << "0100 9"
+                                                << "70090100" << 0 << "tKNO";
+    QTest::newRow("3 into the middle of 1245 in tKNO") << "tKNO"
+                                                       << "12|45"
+                                                       << "3"
+                                                       << "12345" << 0 << "tKNO";
+    // Nothing usable: the box stays as it was
+    QTest::newRow("only separators over 55 in tKNO") << "tKNO"
+                                                     << "55"
+                                                     << " - . / "
+                                                     << "55" << 0 << "tKNO";
+    QTest::newRow("an empty clipboard over 55 in tKNO") << "tKNO"
+                                                        << "55"
+                                                        << ""
+                                                        << "55" << 0 << "tKNO";
+}
+
+void FrmMainTest::pasteIsFiltered()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+    QFETCH(QString, focus);
+    start();
+    QLineEdit *target = box(boxName.toLatin1().constData());
+    target->setText(QString(before).remove(u'|'));
+    target->setFocus();
+    if (before.contains(u'|'))
+        target->setCursorPosition(int(before.indexOf(u'|')));
+    else
+        target->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    // WHEN pasting with Ctrl+V
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(target->text(), expected);
+    QCOMPARE(m_beeps, beeps);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    // The IBAN follows what the box holds.
+    const QString iban = box("tIBAN")->text();
+    if (boxName == QLatin1String("tBLZ"))
+        QCOMPARE(iban.mid(4, 8), expected.rightJustified(8, u'0'));
+    else if (boxName == QLatin1String("tKNO"))
+        QCOMPARE(iban.right(10), expected.rightJustified(10, u'0'));
+    else
+        QCOMPARE(iban.left(2), expected);
+}
+
+void FrmMainTest::everyWayOfPastingIsFiltered_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Shift+Insert") << "Shift+Insert";
+    QTest::newRow("Ctrl+V as X sends it (code 22)") << "code 22";
+    QTest::newRow("a dropped text") << "drop";
+}
+
+void FrmMainTest::everyWayOfPastingIsFiltered()
+{
+    QFETCH(QString, way);
+    start();
+    QLineEdit *account = box("tKNO");
+    account->setText(QString());
+    account->setFocus();
+    const QString pasted = QString::fromUtf8(" 0532-0130\u20ac\n");
+    QGuiApplication::clipboard()->setText(pasted);
+    if (way == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(account, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QLatin1String("code 22")) {
+        QTest::sendKeyEvent(QTest::Click, account, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    } else {
+        QMimeData dropped;
+        dropped.setText(pasted);
+        // (the drop goes where the drag entered)
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(account, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(account, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    QCOMPARE(account->text(), QStringLiteral("05320130"));
+    QCOMPARE(m_beeps, 1);
 }
 
 void FrmMainTest::deleteKeysEditWithoutBeep_data()
