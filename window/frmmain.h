@@ -18,9 +18,9 @@ class TextBox;
 // The program's only window. Its constructor lays out the controls with their German texts and
 // then runs Load: the title with the version, the position and the last inputs from the settings
 // store, English texts unless the user's language is German, and the first Calc. While the window
-// is shown, every change of an input box runs Calc, which writes the IBAN into tIBAN and its paper
-// form into lIBANx; a full bank code or account number moves the focus on. Enter copies the IBAN,
-// Escape closes; every way of closing passes through Unload, which saves position and inputs.
+// is shown, every change of an input box (typed or pasted, both through the boxes' key filter)
+// runs Calc, which writes the IBAN into tIBAN and its paper form into lIBANx; a full bank code or
+// account number moves the focus on. Enter copies the IBAN, Escape closes; every way of closing passes through Unload, which saves position and inputs.
 class frmMain : public QDialog
 {
     Q_OBJECT
