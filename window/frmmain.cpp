@@ -321,6 +321,10 @@ void frmMain::SetLanguage()
     cCopy->setToolTip(QStringLiteral(" Copies the calculated IBAN to the clipboard ... "));
     cExit->setText(QStringLiteral(" &Close "));
     cExit->setToolTip(QStringLiteral(" Closes the program ... "));
+    const TextBox::MenuTexts menu { QStringLiteral("&Undo"), QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
+        QStringLiteral("&Delete"), QStringLiteral("Select &All") };
+    for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
+        box->setMenuTexts(menu);
     // The labels size themselves to their captions.
     for (QLabel *label : { lBLZ, lKNO, lLCO })
         fitToCaption(label);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 
 #include "keyfilter.h"
@@ -25,8 +26,12 @@ bool isSeparator(QChar c) { return c.isSpace() || c == u'-' || c == u'.' || c ==
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
+    , m_menuTexts { QStringLiteral("&R\u00fcckg\u00e4ngig"), QStringLiteral("&Ausschneiden"), QStringLiteral("&Kopieren"), QStringLiteral("&Einf\u00fcgen"),
+        QStringLiteral("&L\u00f6schen"), QStringLiteral("Alles &markieren") }
 {
 }
+
+void TextBox::setMenuTexts(const MenuTexts &texts) { m_menuTexts = texts; }
 
 void TextBox::setKeyFilter(KeyFilter filter, std::function<void()> refused)
 {
@@ -75,7 +80,7 @@ QString TextBox::pastedText(const QString &pasted) const
 
 void TextBox::pasteFiltered(QClipboard::Mode mode)
 {
-    if (isReadOnly())
+    if (isReadOnly() || !m_filter)
         return;
     QString accepted = pastedText(QGuiApplication::clipboard()->text(mode));
     // Cut to the room left beside the text that stays. The filter lets only ASCII characters
@@ -172,4 +177,38 @@ void TextBox::dropEvent(QDropEvent *event)
     QLineEdit::dropEvent(&replaced);
     event->setDropAction(replaced.dropAction());
     event->setAccepted(replaced.isAccepted());
+}
+
+QMenu *TextBox::createContextMenu()
+{
+    // The entries of a text box's menu as the platforms' own edit controls have them, enabled
+    // where they can do something; only Copy and Select All in a read-only box.
+    auto *menu = new QMenu(this);
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const auto add = [menu, this](const QString &text, bool enabled, auto slot) {
+        QAction *action = menu->addAction(text);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    if (editable) {
+        add(m_menuTexts.undo, isUndoAvailable(), &QLineEdit::undo);
+        menu->addSeparator();
+        add(m_menuTexts.cut, selected, &QLineEdit::cut);
+    }
+    add(m_menuTexts.copy, selected, &QLineEdit::copy);
+    if (editable) {
+        add(m_menuTexts.paste, !QGuiApplication::clipboard()->text().isEmpty(), [this] { pasteFiltered(); });
+        add(m_menuTexts.remove, selected, &QLineEdit::del);
+    }
+    menu->addSeparator();
+    add(m_menuTexts.selectAll, !text().isEmpty() && selectedText() != text(), &QLineEdit::selectAll);
+    return menu;
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

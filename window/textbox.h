@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QMenu;
 enum class KeyFilter;
 
 // A single-line text box that selects its whole text whenever it gets the focus and, once given a
@@ -18,7 +19,8 @@ enum class KeyFilter;
 // the separators "-" "." "/" are dropped silently and the refusal sounds once for the whole
 // paste; then it is cut to the room the box has left. Keys without a printable character (arrows,
 // Backspace, Delete) and code-set text are not filtered. A character typed with Alt held is left
-// to the window: it is an access key or nothing.
+// to the window: it is an access key or nothing. The right-click menu is the box's own, in the
+// window's language, and pastes the same way.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -32,12 +34,22 @@ public:
     // Inserts the text of the clipboard "mode" as the box takes pasted text (see above).
     void pasteFiltered(QClipboard::Mode mode = QClipboard::Clipboard);
 
+    // The entries of the right-click menu, in their order; German until changed.
+    struct MenuTexts {
+        QString undo, cut, copy, paste, remove, selectAll;
+    };
+    // Sets the texts of the right-click menu's entries to "texts".
+    void setMenuTexts(const MenuTexts &texts);
+    // Returns a new right-click menu for the box's present state, owned by the caller.
+    QMenu *createContextMenu();
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Returns "typed" as the filter lets it through, character by character, sounding each refusal.
@@ -47,4 +59,5 @@ private:
 
     std::optional<KeyFilter> m_filter;
     std::function<void()> m_refused;
+    MenuTexts m_menuTexts;
 };

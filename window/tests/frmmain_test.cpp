@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
@@ -20,7 +21,9 @@
 
 #include "cachedpanelstyle.h"
 #include "handcursor.h"
+#include "textbox.h"
 
+#include <algorithm>
 #include <memory>
 
 // Drives the real window on the offscreen platform, each test with a settings store of its own.
@@ -40,6 +43,8 @@ private Q_SLOTS:
     void pasteIsFiltered();
     void everyWayOfPastingIsFiltered_data();
     void everyWayOfPastingIsFiltered();
+    void contextMenuSpeaksTheWindowsLanguage_data();
+    void contextMenuSpeaksTheWindowsLanguage();
     void deleteKeysEditWithoutBeep_data();
     void deleteKeysEditWithoutBeep();
     void altWithACharacterTypesNothing_data();
@@ -372,6 +377,56 @@ void FrmMainTest::everyWayOfPastingIsFiltered()
     }
     QCOMPARE(account->text(), QStringLiteral("05320130"));
     QCOMPARE(m_beeps, 1);
+}
+
+void FrmMainTest::contextMenuSpeaksTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("entries"); // of an input box; the read-only tIBAN has Copy and Select All
+    QTest::newRow("German") << "de-DE"
+                            << QStringList { QString::fromUtf8("&R\u00fcckg\u00e4ngig"), "&Ausschneiden", "&Kopieren", QString::fromUtf8("&Einf\u00fcgen"),
+                                   QString::fromUtf8("&L\u00f6schen"), "Alles &markieren" };
+    QTest::newRow("English") << "en-US" << QStringList { "&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All" };
+}
+
+void FrmMainTest::contextMenuSpeaksTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, entries);
+    start(language.toStdU16String());
+    const auto texts = [](const QMenu *menu) {
+        QStringList shown;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text();
+        return shown;
+    };
+    QLineEdit *account = box("tKNO");
+    account->setText(QStringLiteral("12"));
+    account->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" 34\u20ac\n"));
+
+    // WHEN the right mouse button asks for the menu
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), account->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(account, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(texts(menu), entries);
+    // Undo is empty yet; the others have a selection and a clipboard text to work on.
+    const QList<QAction *> actions = menu->actions();
+    QVERIFY(!actions.first()->isEnabled());
+    QVERIFY(!actions.last()->isEnabled()); // Select All: all is selected already
+
+    // WHEN choosing Paste: the pasted text passes the filter
+    QAction *paste = *std::find_if(actions.begin(), actions.end(), [&](QAction *action) { return action->text() == entries[3]; });
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    QCOMPARE(account->text(), QStringLiteral("34"));
+    QCOMPARE(m_beeps, 1);
+
+    const std::unique_ptr<QMenu> readOnly(qobject_cast<TextBox *>(box("tIBAN"))->createContextMenu());
+    QCOMPARE(texts(readOnly.get()), (QStringList { entries[2], entries[5] }));
 }
 
 void FrmMainTest::deleteKeysEditWithoutBeep_data()
