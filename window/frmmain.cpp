@@ -273,6 +273,7 @@ void frmMain::Load(const LanguageSource &languageSource)
     if (!onSomeScreen(QRect(position, frameSize())))
         position = QPoint(kDefaultPositionPixels, kDefaultPositionPixels);
     move(position);
+    m_normalPosition = position;
     tBLZ->setText(settings->value(QStringLiteral("Last.BLZ"), QString()).toString());
     tKNO->setText(settings->value(QStringLiteral("Last.KNO"), QString()).toString());
     tLCO->setText(settings->value(QStringLiteral("Last.LCO"), QStringLiteral("DE")).toString());
@@ -295,9 +296,11 @@ void frmMain::Load(const LanguageSource &languageSource)
 void frmMain::Unload()
 {
     QSettings *const settings = m_settings.get();
-    // Qt keeps the window's place in whole pixels already, the unit of the store.
-    settings->setValue(QStringLiteral("Win.Top"), QString::number(pos().y()));
-    settings->setValue(QStringLiteral("Win.Left"), QString::number(pos().x()));
+    // Qt keeps the window's place in whole pixels already, the unit of the store. A window closed
+    // while maximised or full screen (if the platform insisted) is stored where it stands normally.
+    const QPoint position = isNormalState() ? pos() : m_normalPosition;
+    settings->setValue(QStringLiteral("Win.Top"), QString::number(position.y()));
+    settings->setValue(QStringLiteral("Win.Left"), QString::number(position.x()));
     settings->setValue(QStringLiteral("Last.BLZ"), tBLZ->text());
     settings->setValue(QStringLiteral("Last.KNO"), tKNO->text());
     settings->setValue(QStringLiteral("Last.LCO"), tLCO->text());
@@ -407,6 +410,33 @@ void frmMain::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool frmMain::isNormalState() const { return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0; }
+
+void frmMain::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    // Taken once the events of this moment are through: a window manager may move the window to
+    // 0,0 before its new state arrives.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isNormalState())
+                m_normalPosition = pos();
+        },
+        Qt::QueuedConnection);
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A fixed dialog has no maximised or full-screen state: a window manager's request for one
+    // (a key, a double click on the title) is undone, once the state change has been delivered.
+    constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refused))
+        QMetaObject::invokeMethod(
+            this, [this, refused] { setWindowState(windowState() & ~refused); }, Qt::QueuedConnection);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)

@@ -41,6 +41,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -50,6 +52,8 @@ private:
     void SetLanguage();
     void nameControlsForScreenReaders();
     void Calc();
+    // Returns whether the window is neither minimised, maximised nor full screen.
+    bool isNormalState() const;
 
     void tBLZChange();
     void tKNOChange();
@@ -82,6 +86,7 @@ private:
     QString UserLang;
 
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
+    QPoint m_normalPosition; // the last position in the normal state, the one that is stored
     bool m_painted = false;
     std::function<void()> m_beep;
     bool m_unloaded = false;

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "cachedpanelstyle.h"
 #include "handcursor.h"
@@ -25,6 +26,36 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+
+// Watches a window enter the maximised or full-screen state, notes its position there and closes
+// it at that moment if asked to.
+class StateWatch : public QObject
+{
+public:
+    StateWatch(QWidget *window, bool close)
+        : m_window(window)
+        , m_close(close)
+    {
+        window->installEventFilter(this);
+    }
+    std::optional<QPoint> positionInState;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            positionInState = m_window->pos();
+            if (m_close)
+                m_window->close();
+        }
+        return false;
+    }
+
+private:
+    QWidget *const m_window;
+    const bool m_close;
+};
 
 // Drives the real window on the offscreen platform, each test with a settings store of its own.
 class FrmMainTest : public QObject
@@ -69,6 +100,8 @@ private Q_SLOTS:
     void corruptPositionFallsBack_data();
     void corruptPositionFallsBack();
     void positionOffEveryScreenFallsBack();
+    void maximisedOrFullScreenIsRefusedAndNotStored_data();
+    void maximisedOrFullScreenIsRefusedAndNotStored();
     void unwritableStoreDoesNotStopTheProgram();
     void cachedPanelsLookTheSame();
     void screenReadersHearTheLabels_data();
@@ -873,6 +906,45 @@ void FrmMainTest::positionOffEveryScreenFallsBack()
     storeSetting(QStringLiteral("Win.Left"), QStringLiteral("5000"));
     start();
     QCOMPARE(m_window->pos(), QPoint(32, 32));
+}
+
+void FrmMainTest::maximisedOrFullScreenIsRefusedAndNotStored_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("closeAtOnce"); // before the refusal has run
+    for (const bool closeAtOnce : { false, true }) {
+        const char *when = closeAtOnce ? ", closed at once" : "";
+        QTest::addRow("full screen from the window manager%s", when) << "full screen" << closeAtOnce;
+        QTest::addRow("maximised from the window manager%s", when) << "maximised" << closeAtOnce;
+    }
+}
+
+void FrmMainTest::maximisedOrFullScreenIsRefusedAndNotStored()
+{
+    QFETCH(QString, request);
+    QFETCH(bool, closeAtOnce);
+    storeSetting(QStringLiteral("Win.Left"), QStringLiteral("100"));
+    storeSetting(QStringLiteral("Win.Top"), QStringLiteral("50"));
+    start();
+    QCOMPARE(m_window->pos(), QPoint(100, 50));
+    // Closed by the user as soon as the new state arrives (the offscreen platform has moved the
+    // window to 0,0 by then).
+    StateWatch watch(m_window.get(), closeAtOnce);
+    // WHEN the window is asked into a state a fixed dialog does not have (a window manager's request
+    // reaches the program as a state change of its platform window)
+    m_window->windowHandle()->setWindowStates(request == QLatin1String("maximised") ? Qt::WindowMaximized : Qt::WindowFullScreen);
+    QTRY_VERIFY(watch.positionInState);
+    if (closeAtOnce) {
+        QVERIFY(!m_window->isVisible());
+    } else {
+        QTRY_COMPARE(m_window->windowState() & ~Qt::WindowActive, Qt::WindowNoState);
+        QTRY_COMPARE(m_window->pos(), QPoint(100, 50));
+        QCOMPARE(m_window->size(), QSize(273, 153));
+        m_window->close();
+    }
+    QCOMPARE(*watch.positionInState, QPoint(0, 0));
+    QCOMPARE(storedSetting(QStringLiteral("Win.Left")), QStringLiteral("100"));
+    QCOMPARE(storedSetting(QStringLiteral("Win.Top")), QStringLiteral("50"));
 }
 
 void FrmMainTest::unwritableStoreDoesNotStopTheProgram()
