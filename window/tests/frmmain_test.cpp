@@ -861,19 +861,25 @@ void FrmMainTest::language()
 void FrmMainTest::languageFromThePlatform_data()
 {
     QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("languages"); // LANGUAGE
     QTest::addColumn<QString>("bankCodeLabel");
-    QTest::newRow("LANG=de_DE.UTF-8") << QByteArray("de_DE.UTF-8") << "Bankleitzahl:";
-    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("en_US.UTF-8") << "Bank Code:";
-    QTest::newRow("LANG=C") << QByteArray("C") << "Bank Code:";
+    QTest::newRow("LANG=de_DE.UTF-8") << QByteArray("de_DE.UTF-8") << QByteArray() << "Bankleitzahl:";
+    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("en_US.UTF-8") << QByteArray() << "Bank Code:";
+    QTest::newRow("LANG=C") << QByteArray("C") << QByteArray() << "Bank Code:";
+    QTest::newRow("LANG=en_US.UTF-8 LANGUAGE=de") << QByteArray("en_US.UTF-8") << QByteArray("de") << "Bankleitzahl:";
+    QTest::newRow("LANG=de_DE.UTF-8 LANGUAGE=en:de") << QByteArray("de_DE.UTF-8") << QByteArray("en:de") << "Bank Code:";
+    QTest::newRow("LANG=C LANGUAGE=de") << QByteArray("C") << QByteArray("de") << "Bank Code:";
 }
 
 void FrmMainTest::languageFromThePlatform()
 {
     QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, languages);
     QFETCH(QString, bankCodeLabel);
-    for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANGUAGE" })
+    for (const char *name : { "LC_ALL", "LC_MESSAGES" })
         qunsetenv(name);
     qputenv("LANG", lang);
+    qputenv("LANGUAGE", languages);
     // The program's own constructor, which asks the registry (or its stand-in) for the language.
     m_window = std::make_unique<frmMain>();
     QCOMPARE(child<QLabel>("lBLZ")->text(), bankCodeLabel);
