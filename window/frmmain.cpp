@@ -352,8 +352,10 @@ void frmMain::Calc()
 {
     const std::u16string electronic = iban::electronicForm(view(tBLZ->text()), view(tKNO->text()), view(tLCO->text()));
     tIBAN->setText(fromU16(electronic));
-    // The paper form comes from what the box holds, after its maximum length.
-    lIBANx->setText(fromU16(iban::paperForm(view(tIBAN->text()))));
+    // The paper form comes from what the box holds, after its maximum length. Wide letters can
+    // make it wider than its label: then its middle gives way to an ellipsis, never its start unseen.
+    const QString paper = fromU16(iban::paperForm(view(tIBAN->text())));
+    lIBANx->setText(lIBANx->fontMetrics().elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
 }
 
 void frmMain::tBLZChange()

@@ -89,6 +89,8 @@ private Q_SLOTS:
     void closePathsEndTheWindowAndSave();
     void closingWhileKeysAreProcessedStaysClosed();
     void layoutAndDesignTexts();
+    void paperFormIsNeverCutUnseen_data();
+    void paperFormIsNeverCutUnseen();
 
     void firstStart();
     void restartRestoresPositionAndInputs();
@@ -742,6 +744,48 @@ void FrmMainTest::layoutAndDesignTexts()
         const QString shown = QString(button->text()).remove(u'&');
         QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 8 <= button->width(), qPrintable(shown));
     }
+}
+
+void FrmMainTest::paperFormIsNeverCutUnseen_data()
+{
+    QTest::addColumn<QString>("bankCode");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("digits") << "70090100"
+                            << "1234567890"
+                            << "DE" << false;
+    QTest::newRow("wide capitals") << "WWWWWWWW"
+                                   << "MMMMMMMMMM"
+                                   << "WM" << true;
+    QTest::newRow("wide small letters from the store") << "wwwwwwww"
+                                                       << "mmmmmmmmmm"
+                                                       << "wm" << true;
+}
+
+void FrmMainTest::paperFormIsNeverCutUnseen()
+{
+    QFETCH(QString, bankCode);
+    QFETCH(QString, account);
+    QFETCH(QString, country);
+    QFETCH(bool, elided);
+    start();
+    box("tBLZ")->setText(bankCode);
+    box("tKNO")->setText(account);
+    box("tLCO")->setText(country);
+    QString paper = box("tIBAN")->text();
+    for (qsizetype blank = 20; blank > 0; blank -= 4)
+        paper.insert(blank, u' ');
+    const QLabel *shown = child<QLabel>("lIBANx");
+    // Everything shown fits the label; what does not fit is marked by an ellipsis in the middle.
+    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width());
+    if (!elided) {
+        QCOMPARE(shown->text(), paper);
+        return;
+    }
+    QVERIFY(shown->text().contains(QChar(0x2026)));
+    QVERIFY(shown->text().startsWith(paper.left(4)));
+    QVERIFY(shown->text().endsWith(paper.right(2)));
 }
 
 void FrmMainTest::firstStart()
