@@ -245,6 +245,11 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     connect(cExit, &QPushButton::clicked, this, &frmMain::cExitClick);
 
     Load(languageSource);
+#if QT_CONFIG(sessionmanager)
+    // Logging off: the session manager asks the program to save. The user may still cancel, so
+    // the window saves as it closes would and stays open.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { Unload(); });
+#endif
 }
 
 frmMain::~frmMain() = default;

@@ -30,7 +30,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 start_xvfb "$work" -screen 0 1024x768x24 || fail "no X server"
 
 start_program() {
-    "$quindle" >>"$work/quindle.log" 2>&1 &
+    # (with every signal at its default: a shell starts background programs with SIGINT ignored)
+    env --default-signal "$quindle" >>"$work/quindle.log" 2>&1 &
     program=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindle') || fail "no window appeared"
     window=$(echo "$window" | head -n 1)
@@ -58,7 +59,7 @@ expect_end() {
         kill -0 "$program" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$program" 2>/dev/null && fail "the program did not end after Escape"
+    kill -0 "$program" 2>/dev/null && fail "the program did not end after ${1:-Escape}"
     wait "$program" || fail "the program ended with an error"
     program=
 }
@@ -127,3 +128,20 @@ copied=$(clipboard_after_enter)
 xdotool key Escape
 expect_end
 echo "third run: pasted line and selection filtered"
+
+# Logging off (SIGTERM), a closed terminal (SIGHUP) and Ctrl+C (SIGINT) close the window the
+# ordinary way: the store holds the inputs and the position.
+digit=1
+for signal in TERM HUP INT; do
+    start_program
+    xdotool key ctrl+a
+    xdotool type --delay 40 "${digit}0090100"
+    xdotool windowmove --sync "$window" 120 ${digit}0
+    sleep 0.3
+    kill -s "$signal" "$program"
+    expect_end "SIG$signal"
+    grep -qx "Last.BLZ=${digit}0090100" "$store" || fail "after SIG$signal the store holds $(grep Last.BLZ "$store")"
+    grep -qx "Win.Top=${digit}0" "$store" || fail "after SIG$signal the store holds $(grep Win.Top "$store")"
+    echo "SIG$signal: closed and saved"
+    digit=$((digit + 1))
+done
