@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
+#include "commandline.h"
 #include "frmmain.h"
 #include "sessionend.h"
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    if (!displayFound())
+        return 1;
     QApplication app(argc, argv);
     frmMain window;
     closeOnTermination(&window);
