@@ -7,27 +7,7 @@
 # Usage: clipboard_after_exit.sh path/to/quindle
 set -euo pipefail
 quindle=$(realpath "$1")
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-
-work=$(mktemp -d)
-program=
-manager=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset XDG_CONFIG_HOME LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/x_session.sh"
 
 # copy_and_close BANKCODE+ACCOUNT: types them into a new program, copies with Enter, closes with
 # Escape and waits until the program has ended.
@@ -104,7 +84,7 @@ echo "the clipboard server ends on SIGTERM and with the X server"
 # With a clipboard manager: it keeps the IBAN, and no server of ours runs.
 start_xvfb "$work" -screen 0 800x600x24 || fail "no X server"
 xfce4-clipman >"$work/manager.log" 2>&1 &
-manager=$!
+helpers=$!
 for _ in $(seq 100); do
     xdotool search --classname xfce4-clipman >/dev/null 2>&1 && break
     sleep 0.1

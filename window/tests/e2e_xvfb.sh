@@ -7,25 +7,7 @@
 # Usage: e2e_xvfb.sh path/to/quindle
 set -euo pipefail
 quindle=$(realpath "$1")
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-
-work=$(mktemp -d)
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset XDG_CONFIG_HOME LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/x_session.sh"
 
 start_xvfb "$work" -screen 0 1024x768x24 || fail "no X server"
 
