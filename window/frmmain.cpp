@@ -136,9 +136,13 @@ frmMain::frmMain(QWidget *parent)
 }
 
 frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
+    : frmMain(languageSource, QFontDatabase::families(), parent)
+{
+}
+
+frmMain::frmMain(const LanguageSource &languageSource, const QStringList &installedFamilies, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_installedFamilies(QFontDatabase::families())
-    , Frame(new QFrame(inProgramFont(this, m_installedFamilies)))
+    , Frame(new QFrame(inProgramFont(this, installedFamilies)))
     , lBLZ(new QLabel(Frame))
     , lKNO(new QLabel(Frame))
     , lLCO(new QLabel(Frame))
@@ -164,7 +168,7 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     labelFont.setBold(true);
     for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN, lIBANx })
         label->setFont(labelFont);
-    const QFont textBoxFont = boxFont(m_installedFamilies);
+    const QFont textBoxFont = boxFont(installedFamilies);
     for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
         box->setFont(textBoxFont);
 
@@ -238,9 +242,8 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
     tBLZ->setKeyFilter(KeyFilter::DigitsAndLetters, beep);
     tKNO->setKeyFilter(KeyFilter::DigitsAndLetters, beep);
     tLCO->setKeyFilter(KeyFilter::LettersOnly, beep);
-    connect(tBLZ, &QLineEdit::textChanged, this, &frmMain::tBLZChange);
-    connect(tKNO, &QLineEdit::textChanged, this, &frmMain::tKNOChange);
-    connect(tLCO, &QLineEdit::textChanged, this, &frmMain::tLCOChange);
+    for (TextBox *box : { tBLZ, tKNO, tLCO })
+        connect(box, &QLineEdit::textChanged, this, [this, box] { Change(box); });
     connect(cCopy, &QPushButton::clicked, this, &frmMain::cCopyClick);
     connect(cExit, &QPushButton::clicked, this, &frmMain::cExitClick);
 
@@ -258,18 +261,17 @@ void frmMain::setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
 void frmMain::Load(const LanguageSource &languageSource)
 {
-    TppY = twipsPerPixelY();
-    TppX = twipsPerPixelX();
-    AppName = QStringLiteral("Kestmoor");
-    AppSection = windowTitle();
+    const float TppY = twipsPerPixelY();
+    const float TppX = twipsPerPixelX();
+    const QString AppName = QStringLiteral("Kestmoor");
+    const QString AppSection = windowTitle();
     setWindowTitle(AppSection + QStringLiteral("  v") + fromU16(version::ProgVer()));
 
     // The store stays open while the window lives. Its file is written once the window has been
     // painted (see eventFilter), so that the user sees the window without waiting for the disk.
     m_settings = openSettings(AppName, AppSection);
-    m_settings->installEventFilter(this);
     QSettings *const settings = m_settings.get();
-    settings->setValue(QStringLiteral("[Version]"), fromU16(version::ProgVer()));
+    // "[Version]" is saved once the window has been painted (see saveVersion).
     const QString defaultPosition = QString::number(kDefaultPositionPixels);
     const float topTwips = edgeTwips(settings->value(QStringLiteral("Win.Top"), defaultPosition).toString(), TppY);
     const float leftTwips = edgeTwips(settings->value(QStringLiteral("Win.Left"), defaultPosition).toString(), TppX);
@@ -289,8 +291,7 @@ void frmMain::Load(const LanguageSource &languageSource)
         language.remove(0, 1);
     while (language.endsWith(u' '))
         language.chop(1);
-    UserLang = language.left(2).toLower();
-    SetLanguage();
+    SetLanguage(language.left(2).toLower());
     nameControlsForScreenReaders();
 
     lIBANx->setText(QString());
@@ -300,6 +301,7 @@ void frmMain::Load(const LanguageSource &languageSource)
 
 void frmMain::Unload()
 {
+    saveVersion(); // if the window was never painted
     QSettings *const settings = m_settings.get();
     // Qt keeps the window's place in whole pixels already, the unit of the store. A window closed
     // while maximised or full screen (if the platform insisted) is stored where it stands normally.
@@ -314,7 +316,7 @@ void frmMain::Unload()
     settings->sync();
 }
 
-void frmMain::SetLanguage()
+void frmMain::SetLanguage(const QString &UserLang)
 {
     if (UserLang == QLatin1String("de"))
         return;
@@ -363,20 +365,14 @@ void frmMain::Calc()
     lIBANx->setText(lIBANx->fontMetrics().elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
 }
 
-void frmMain::tBLZChange()
+void frmMain::Change(TextBox *box)
 {
+    // While loading and after closing, a changed box computes nothing.
     if (!isVisible())
         return;
-    if (tBLZ->text().size() == 8)
+    if (box == tBLZ && tBLZ->text().size() == 8)
         tKNO->setFocus();
-    Calc();
-}
-
-void frmMain::tKNOChange()
-{
-    if (!isVisible())
-        return;
-    if (tKNO->text().size() == 10) {
+    if (box == tKNO && tKNO->text().size() == 10) {
         tLCO->setFocus();
         // Keys typed ahead reach the country box before it is selected anew.
         QCoreApplication::processEvents();
@@ -386,12 +382,6 @@ void frmMain::tKNOChange()
         tLCO->setSelection(0, tLCO->text().size());
     }
     Calc();
-}
-
-void frmMain::tLCOChange()
-{
-    if (isVisible())
-        Calc();
 }
 
 void frmMain::cCopyClick()
@@ -446,21 +436,22 @@ void frmMain::changeEvent(QEvent *event)
             this, [this, refused] { setWindowState(windowState() & ~refused); }, Qt::QueuedConnection);
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
+void frmMain::saveVersion()
 {
-    // The store asks to be written as soon as it has changes; until the window is painted, it waits.
-    if (watched == m_settings.get() && event->type() == QEvent::UpdateRequest && !m_painted)
-        return true;
-    return QDialog::eventFilter(watched, event);
+    if (m_versionSaved)
+        return;
+    m_versionSaved = true;
+    m_settings->setValue(QStringLiteral("[Version]"), fromU16(version::ProgVer()));
+    m_settings->sync();
 }
 
 void frmMain::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
-    if (!m_painted) {
-        m_painted = true;
-        QTimer::singleShot(0, this, [this] { m_settings->sync(); });
-    }
+    // The store is written just after the first paint, not before: a change set earlier would have
+    // QSettings write its file (locked, flushed to disk) before the window appears.
+    if (!m_versionSaved)
+        QTimer::singleShot(0, this, &frmMain::saveVersion);
 }
 
 void frmMain::done(int result)

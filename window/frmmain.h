@@ -44,26 +44,27 @@ protected:
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Makes the window with the font families "installedFamilies" at hand (the window's font is
+    // chosen among them before its controls are made).
+    frmMain(const LanguageSource &languageSource, const QStringList &installedFamilies, QWidget *parent);
+
     void Load(const LanguageSource &languageSource);
     void Unload();
-    void SetLanguage();
+    // Saves "[Version]" into the store and writes it, once.
+    void saveVersion();
+    // Sets the English texts unless "UserLang" (two small letters) is "de".
+    void SetLanguage(const QString &UserLang);
     void nameControlsForScreenReaders();
     void Calc();
     // Returns whether the window is neither minimised, maximised nor full screen.
     bool isNormalState() const;
 
-    void tBLZChange();
-    void tKNOChange();
-    void tLCOChange();
+    // The Change of the input box "box": a full bank code or account number moves the focus on, then Calc.
+    void Change(TextBox *box);
     void cCopyClick();
     void cExitClick();
-
-    // The font families found at start, for the window's fonts. (Declared first: the window's font
-    // is chosen before its controls are made.)
-    const QStringList m_installedFamilies;
 
     QFrame *const Frame;
     QLabel *const lBLZ;
@@ -78,16 +79,9 @@ private:
     QPushButton *const cCopy;
     QPushButton *const cExit;
 
-    // Set by Load, used until Unload.
-    QString AppName;
-    QString AppSection;
-    float TppX = 15;
-    float TppY = 15;
-    QString UserLang;
-
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
     QPoint m_normalPosition; // the last position in the normal state, the one that is stored
-    bool m_painted = false;
+    bool m_versionSaved = false;
     std::function<void()> m_beep;
     bool m_unloaded = false;
 };
