@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include "appicon.h"
-#include "cachedpanelstyle.h"
 #include "handcursor.h"
 #include "iban.h"
 #include "keyfilter.h"
@@ -121,13 +120,6 @@ QWidget *inProgramFont(QWidget *window, const QStringList &installedFamilies)
     return window;
 }
 
-// Sizes "label" to its caption, keeping its place, as a label that sizes itself does.
-void fitToCaption(QLabel *label)
-{
-    const QFontMetrics metrics = label->fontMetrics();
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -204,19 +196,15 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     placeTwips(tIBAN, 180, 1170, 3555, 330);
     placeTwips(cCopy, 180, 1650, 2505, 345);
     placeTwips(cExit, 2790, 1650, 945, 345);
-    for (QLabel *label : { lBLZ, lKNO, lIBAN })
-        fitToCaption(label);
+    // The labels size themselves to their captions.
     lLCO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fitToCaption(lLCO);
+    for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN })
+        label->adjustSize();
     lIBANx->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette shadowText = lIBANx->palette();
     shadowText.setColor(QPalette::WindowText, shadowText.color(QPalette::Shadow));
     lIBANx->setPalette(shadowText);
 
-    auto *panelStyle = new CachedPanelStyle; // deleted with the window, after its controls
-    panelStyle->setParent(this);
-    for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
-        box->setStyle(panelStyle);
     tIBAN->setReadOnly(true);
     tIBAN->setAlignment(Qt::AlignCenter);
 
@@ -337,7 +325,7 @@ void frmMain::SetLanguage(const QString &UserLang)
         box->setMenuTexts(menu);
     // The labels size themselves to their captions.
     for (QLabel *label : { lBLZ, lKNO, lLCO })
-        fitToCaption(label);
+        label->adjustSize();
 }
 
 void frmMain::nameControlsForScreenReaders()
@@ -448,8 +436,10 @@ void frmMain::saveVersion()
 void frmMain::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
-    // The store is written just after the first paint, not before: a change set earlier would have
-    // QSettings write its file (locked, flushed to disk) before the window appears.
+    // The store is written just after the first paint, not before: a change made earlier would
+    // have QSettings write its file (locked, flushed to disk) before the window appears. With
+    // "[Version]" set in Load, the start-up took 1.35 times the bare dialog's wall time instead of
+    // 1.07 (goal: at most 1.15; bench/run.sh's start-up pairs, 31 of them, on 2026-12-13).
     if (!m_versionSaved)
         QTimer::singleShot(0, this, &frmMain::saveVersion);
 }

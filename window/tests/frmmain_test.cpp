@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "cachedpanelstyle.h"
 #include "handcursor.h"
 #include "textbox.h"
 
@@ -105,7 +104,6 @@ private Q_SLOTS:
     void maximisedOrFullScreenIsRefusedAndNotStored_data();
     void maximisedOrFullScreenIsRefusedAndNotStored();
     void unwritableStoreDoesNotStopTheProgram();
-    void cachedPanelsLookTheSame();
     void screenReadersHearTheLabels_data();
     void screenReadersHearTheLabels();
 
@@ -1009,23 +1007,6 @@ void FrmMainTest::unwritableStoreDoesNotStopTheProgram()
     box("tBLZ")->setText(QStringLiteral("1"));
     m_window->close();
     QVERIFY(!m_window->isVisible());
-}
-
-void FrmMainTest::cachedPanelsLookTheSame()
-{
-    // The boxes draw their panels from a cache; the pixels must be the style's own.
-    CachedPanelStyle cached;
-    for (const bool readOnly : { false, true }) {
-        QLineEdit direct, fromCache;
-        fromCache.setStyle(&cached);
-        for (QLineEdit *box : { &direct, &fromCache }) {
-            box->setReadOnly(readOnly);
-            box->setText(QStringLiteral("DE08700901001234567890"));
-            box->resize(237, 22);
-        }
-        for (int pass = 0; pass < 2; ++pass) // drawn into the cache, then copied from it
-            QCOMPARE(fromCache.grab().toImage(), direct.grab().toImage());
-    }
 }
 
 void FrmMainTest::screenReadersHearTheLabels_data()
