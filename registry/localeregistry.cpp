@@ -50,10 +50,14 @@ std::string acceptLanguageOf(std::string_view languages)
 MemoryRegistry languageRegistry(const std::function<const char *(const char *)> &environment)
 {
     MemoryRegistry registry;
-    const std::string locale = localeNameOf(firstSet(environment, { "LC_ALL", "LC_MESSAGES", "LANG" }));
-    if (!locale.empty())
-        registry.setText(kCurrentUser, "Control Panel\\International", "LocaleName", registry.fromAnsi(locale));
-    const std::string languages = acceptLanguageOf(firstSet(environment, { "LANGUAGE" }));
+    // As the C library chooses the language of messages: the LANGUAGE list first, unless the
+    // locale is the C locale (named "C" or "POSIX", or none set); then the locale itself.
+    const std::string_view locale = firstSet(environment, { "LC_ALL", "LC_MESSAGES", "LANG" });
+    const bool cLocale = locale.empty() || locale == "C" || locale == "POSIX";
+    const std::string languages = cLocale ? std::string() : acceptLanguageOf(firstSet(environment, { "LANGUAGE" }));
+    const std::string name = languages.empty() ? localeNameOf(locale) : languages.substr(0, languages.find(','));
+    if (!name.empty())
+        registry.setText(kCurrentUser, "Control Panel\\International", "LocaleName", registry.fromAnsi(name));
     if (!languages.empty())
         registry.setText(kCurrentUser, "Software\\Microsoft\\Internet Explorer\\International", "AcceptLanguage", registry.fromAnsi(languages));
     return registry;

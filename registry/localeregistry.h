@@ -9,8 +9,10 @@
 #include <string_view>
 
 // Where there is no Windows registry, the stand-in holds what the platform records of the user's
-// language, in the registry's form: the locale from LC_ALL, else LC_MESSAGES, else LANG as
-// HKCU\Control Panel\International\LocaleName, and the LANGUAGE list as
+// language, in the registry's form and in the order in which Linux programs choose the language
+// of their messages: the first language of the LANGUAGE list, unless the locale is the C locale;
+// else the locale from LC_ALL, else LC_MESSAGES, else LANG; as
+// HKCU\Control Panel\International\LocaleName. The LANGUAGE list (where it counts) is
 // HKCU\Software\Microsoft\Internet Explorer\International\AcceptLanguage. HKEY_USERS stays empty.
 namespace registry
 {

@@ -5,13 +5,15 @@
 set -euo pipefail
 
 # qt6-wayland lets the window run natively on a Wayland desktop (without it, through XWayland).
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-liberation fonts-dejavu-core)
+# libxcb1-dev: the program asks the X server whether a clipboard manager runs.
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
     # GoogleTest (and its source, for the Windows cross build); headless GUI tests in a real X server
     # and in a Wayland compositor; the Windows variants cross-compiled and run under Wine; clang's
     # sanitizers and libFuzzer; the checks of the desktop files and the Debian package; what the
-    # benchmarks need to build (the suite builds them, bench/run.sh runs them).
-    packages+=(libgtest-dev googletest xvfb xauth xdotool xclip weston
+    # benchmarks need to build (the suite builds them, bench/run.sh runs them); a clipboard manager,
+    # to which the program hands the clipboard as it ends.
+    packages+=(libgtest-dev googletest xvfb xauth xdotool xclip weston xfce4-clipman
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
         clang libclang-rt-14-dev
         desktop-file-utils appstream lintian dpkg-dev file

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,14 +14,13 @@ class QLabel;
 class QPushButton;
 class QSettings;
 class TextBox;
-enum class KeyFilter;
 
 // The program's only window. Its constructor lays out the controls with their German texts and
 // then runs Load: the title with the version, the position and the last inputs from the settings
 // store, English texts unless the user's language is German, and the first Calc. While the window
-// is shown, every change of an input box runs Calc, which writes the IBAN into tIBAN and its paper
-// form into lIBANx; a full bank code or account number moves the focus on. Enter copies the IBAN,
-// Escape closes; every way of closing passes through Unload, which saves position and inputs.
+// is shown, every change of an input box (typed or pasted, both through the boxes' key filter)
+// runs Calc, which writes the IBAN into tIBAN and its paper form into lIBANx; a full bank code or
+// account number moves the focus on. Enter copies the IBAN, Escape closes; every way of closing passes through Unload, which saves position and inputs.
 class frmMain : public QDialog
 {
     Q_OBJECT
@@ -43,27 +41,30 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Makes the window with the font families "installedFamilies" at hand (the window's font is
+    // chosen among them before its controls are made).
+    frmMain(const LanguageSource &languageSource, const QStringList &installedFamilies, QWidget *parent);
+
     void Load(const LanguageSource &languageSource);
     void Unload();
-    void SetLanguage();
+    // Saves "[Version]" into the store and writes it, once.
+    void saveVersion();
+    // Sets the English texts unless "UserLang" (two small letters) is "de".
+    void SetLanguage(const QString &UserLang);
     void nameControlsForScreenReaders();
     void Calc();
+    // Returns whether the window is neither minimised, maximised nor full screen.
+    bool isNormalState() const;
 
-    // The key filter of the input boxes: returns the code to insert, or 0 after a beep.
-    std::int16_t typedKey(std::int16_t code, KeyFilter filter);
-    void tBLZChange();
-    void tKNOChange();
-    void tLCOChange();
+    // The Change of the input box "box": a full bank code or account number moves the focus on, then Calc.
+    void Change(TextBox *box);
     void cCopyClick();
     void cExitClick();
-
-    // The font families found at start, for the window's fonts. (Declared first: the window's font
-    // is chosen before its controls are made.)
-    const QStringList m_installedFamilies;
 
     QFrame *const Frame;
     QLabel *const lBLZ;
@@ -78,15 +79,9 @@ private:
     QPushButton *const cCopy;
     QPushButton *const cExit;
 
-    // Set by Load, used until Unload.
-    QString AppName;
-    QString AppSection;
-    float TppX = 15;
-    float TppY = 15;
-    QString UserLang;
-
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
-    bool m_painted = false;
+    QPoint m_normalPosition; // the last position in the normal state, the one that is stored
+    bool m_versionSaved = false;
     std::function<void()> m_beep;
     bool m_unloaded = false;
 };

@@ -2,12 +2,25 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
+#include "clipboardkeeper.h"
+#include "commandline.h"
 #include "frmmain.h"
+#include "sessionend.h"
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    if (!displayFound())
+        return 1;
+    if (commandLine.mode == Mode::ServeClipboard)
+        return serveClipboard(argc, argv);
     QApplication app(argc, argv);
     frmMain window;
+    closeOnTermination(&window);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    keepClipboardAfterExit();
+    return status;
 }

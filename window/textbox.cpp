@@ -3,15 +3,41 @@
 #include "textbox.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include "keyfilter.h"
+
+#include <algorithm>
+
+namespace
+{
+
+std::int16_t codeOf(QChar c) { return std::int16_t(c.unicode()); }
+
+// Blanks of every kind, tabs, line breaks and the separators that letters and forms put between
+// digit groups ("0532 0130 00", "7009-0100"): nothing a pasted number means.
+bool isSeparator(QChar c) { return c.isSpace() || c == u'-' || c == u'.' || c == u'/'; }
+
+} // namespace
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
+    , m_menuTexts { QStringLiteral("&R\u00fcckg\u00e4ngig"), QStringLiteral("&Ausschneiden"), QStringLiteral("&Kopieren"), QStringLiteral("&Einf\u00fcgen"),
+        QStringLiteral("&L\u00f6schen"), QStringLiteral("Alles &markieren") }
 {
 }
 
-void TextBox::setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+void TextBox::setMenuTexts(const MenuTexts &texts) { m_menuTexts = texts; }
+
+void TextBox::setKeyFilter(KeyFilter filter, std::function<void()> refused)
+{
+    m_filter = filter;
+    m_refused = std::move(refused);
+}
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
@@ -19,34 +45,81 @@ void TextBox::focusInEvent(QFocusEvent *event)
     setSelection(0, text().size());
 }
 
-QString TextBox::filtered(const QString &typed) const
+QString TextBox::typedText(const QString &typed) const
 {
     QString accepted;
     for (const QChar c : typed) {
-        const auto code = m_keyPress(std::int16_t(c.unicode()));
-        if (code != 0)
+        const std::int16_t code = filterKeyCode(codeOf(c), *m_filter);
+        if (code == 0)
+            m_refused();
+        else
             accepted += QChar(char16_t(code));
     }
     return accepted;
 }
 
+QString TextBox::pastedText(const QString &pasted) const
+{
+    QString accepted;
+    bool refused = false;
+    for (const QChar c : pasted) {
+        if (isSeparator(c))
+            continue;
+        // Control characters pass the filter as keys (they are commands then); in pasted text they
+        // would only be invisible characters.
+        const std::int16_t code = c.category() == QChar::Other_Control ? 0 : filterKeyCode(codeOf(c), *m_filter);
+        if (code == 0)
+            refused = true;
+        else
+            accepted += QChar(char16_t(code));
+    }
+    if (refused)
+        m_refused();
+    return accepted;
+}
+
+void TextBox::pasteFiltered(QClipboard::Mode mode)
+{
+    if (isReadOnly() || !m_filter)
+        return;
+    QString accepted = pastedText(QGuiApplication::clipboard()->text(mode));
+    // Cut to the room left beside the text that stays. The filter lets only ASCII characters
+    // through, so the cut cannot fall inside a surrogate pair.
+    accepted.truncate(std::max<qsizetype>(0, maxLength() - (text().size() - selectedText().size())));
+    // A paste of nothing usable leaves the box as it was, selection included.
+    if (!accepted.isEmpty())
+        insert(accepted);
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (m_filter && event->matches(QKeySequence::Paste)) {
+        pasteFiltered();
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     QString typed = event->text();
-    // Alt with a key types nothing (AltGr arrives as Ctrl+Alt with its character); keys without
-    // a character go straight to the box.
-    if (!m_keyPress || typed.isEmpty() || (alt && !control)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
     // An X server sends Ctrl+C as the control code 3; Qt Test sends the letter with Ctrl held.
     if (control && !alt && typed.size() == 1 && typed[0].isLetter() && typed[0].unicode() < 128)
         typed = QChar(char16_t(typed[0].toUpper().unicode() - 64));
+    // Keys that type no printable character (arrows, Backspace, Delete with its code 127, the
+    // control codes of Ctrl+letter) are commands, not typed characters: they reach the box as they are.
+    const bool printable = std::any_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.category() != QChar::Other_Control; });
+    if (!m_filter || !printable) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A character with Alt held is an access key or nothing: left to the window, which beeps.
+    // (AltGr, which types characters, is not Alt: Windows sends it as Ctrl+Alt, X as a group switch.)
+    if (alt && !control) {
+        event->ignore();
+        return;
+    }
 
-    const QString accepted = filtered(typed);
+    const QString accepted = typedText(typed);
     if (accepted == typed) {
         QLineEdit::keyPressEvent(event);
     } else if (!accepted.isEmpty()) {
@@ -60,11 +133,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!m_keyPress || event->commitString().isEmpty()) {
+    if (!m_filter || event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    const QString accepted = filtered(event->commitString());
+    const QString accepted = typedText(event->commitString());
     if (accepted == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -72,4 +145,70 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
     QInputMethodEvent replaced(event->preeditString(), event->attributes());
     replaced.setCommitString(accepted, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&replaced);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the platform has one (X11).
+    if (m_filter && event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        pasteFiltered(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    if (!m_filter || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // A dropped text is pasted where it is dropped; the box cuts it to its maximum length.
+    QMimeData accepted;
+    accepted.setText(pastedText(event->mimeData()->text()));
+    if (accepted.text().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QDropEvent replaced(event->position(), event->possibleActions(), &accepted, event->buttons(), event->modifiers(), event->type());
+    replaced.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&replaced);
+    event->setDropAction(replaced.dropAction());
+    event->setAccepted(replaced.isAccepted());
+}
+
+QMenu *TextBox::createContextMenu()
+{
+    // The entries of a text box's menu as the platforms' own edit controls have them, enabled
+    // where they can do something; only Copy and Select All in a read-only box.
+    auto *menu = new QMenu(this);
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const auto add = [menu, this](const QString &text, bool enabled, auto slot) {
+        QAction *action = menu->addAction(text);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    if (editable) {
+        add(m_menuTexts.undo, isUndoAvailable(), &QLineEdit::undo);
+        menu->addSeparator();
+        add(m_menuTexts.cut, selected, &QLineEdit::cut);
+    }
+    add(m_menuTexts.copy, selected, &QLineEdit::copy);
+    if (editable) {
+        add(m_menuTexts.paste, !QGuiApplication::clipboard()->text().isEmpty(), [this] { pasteFiltered(); });
+        add(m_menuTexts.remove, selected, &QLineEdit::del);
+    }
+    menu->addSeparator();
+    add(m_menuTexts.selectAll, !text().isEmpty() && selectedText() != text(), &QLineEdit::selectAll);
+    return menu;
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

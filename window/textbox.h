@@ -2,35 +2,62 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
-#include <cstdint>
 #include <functional>
+#include <optional>
 
-// A single-line text box that selects its whole text whenever it gets the focus, and hands every
-// typed character to a key-press handler first. The handler gets the character's 16-bit signed
-// code and returns the code to insert, or 0 to discard the key. Typed characters are those of key
-// events and the committed text of input methods (dead keys, compose); keys without a character
-// (arrows, Delete) and pasted or code-set text are not handed over.
+class QMenu;
+enum class KeyFilter;
+
+// A single-line text box that selects its whole text whenever it gets the focus and, once given a
+// key filter, lets only the characters through that the filter takes. Typed characters (key
+// events and the committed text of input methods: dead keys, compose) pass the filter one by one,
+// each refused one with the refusal sound. Pasted text (Ctrl+V, Shift+Insert, the middle button's
+// selection, a dropped text) passes the same filter, except that blanks, tabs, line breaks and
+// the separators "-" "." "/" are dropped silently and the refusal sounds once for the whole
+// paste; then it is cut to the room the box has left. Keys without a printable character (arrows,
+// Backspace, Delete) and code-set text are not filtered. A character typed with Alt held is left
+// to the window: it is an access key or nothing. The right-click menu is the box's own, in the
+// window's language, and pastes the same way.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    using KeyPressHandler = std::function<std::int16_t(std::int16_t code)>;
-
     explicit TextBox(QWidget *parent = nullptr);
 
-    void setKeyPressHandler(KeyPressHandler handler);
+    // Sets the filter of typed and pasted characters to "filter", and the sound of a refusal to "refused".
+    void setKeyFilter(KeyFilter filter, std::function<void()> refused);
+
+    // Inserts the text of the clipboard "mode" as the box takes pasted text (see above).
+    void pasteFiltered(QClipboard::Mode mode = QClipboard::Clipboard);
+
+    // The entries of the right-click menu, in their order; German until changed.
+    struct MenuTexts {
+        QString undo, cut, copy, paste, remove, selectAll;
+    };
+    // Sets the texts of the right-click menu's entries to "texts".
+    void setMenuTexts(const MenuTexts &texts);
+    // Returns a new right-click menu for the box's present state, owned by the caller.
+    QMenu *createContextMenu();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Returns "typed" as the handler lets it through, character by character.
-    QString filtered(const QString &typed) const;
+    // Returns "typed" as the filter lets it through, character by character, sounding each refusal.
+    QString typedText(const QString &typed) const;
+    // Returns "pasted" as the filter lets it through, separators dropped, sounding once if refused.
+    QString pastedText(const QString &pasted) const;
 
-    KeyPressHandler m_keyPress;
+    std::optional<KeyFilter> m_filter;
+    std::function<void()> m_refused;
+    MenuTexts m_menuTexts;
 };

@@ -189,22 +189,42 @@ std::u16string lngCodeFor(const std::map<std::string, std::string> &environment)
 
 TEST(LocaleRegistry, TheEnvironmentDecidesWhatTheStandInHolds)
 {
-    EXPECT_EQ(lngCodeFor({ { "LANG", "de_DE.UTF-8" } }), u"de-DE");
-    EXPECT_EQ(lngCodeFor({ { "LANG", "de_AT" } }), u"de-AT");
-    EXPECT_EQ(lngCodeFor({ { "LANG", "en_US.UTF-8" } }), u"en-US");
-    EXPECT_EQ(lngCodeFor({ { "LANG", "C" } }), u"");
-    EXPECT_EQ(lngCodeFor({ { "LANG", "POSIX" } }), u"");
-    EXPECT_EQ(lngCodeFor({}), u"");
-    EXPECT_EQ(lngCodeFor({ { "LANG", "" } }), u"");
-    // LC_ALL before LC_MESSAGES before LANG; an empty variable counts as not set.
-    EXPECT_EQ(lngCodeFor({ { "LC_ALL", "fr_FR.UTF-8" }, { "LC_MESSAGES", "de_DE" }, { "LANG", "en_US" } }), u"fr-FR");
-    EXPECT_EQ(lngCodeFor({ { "LC_ALL", "" }, { "LC_MESSAGES", "de_DE" }, { "LANG", "en_US" } }), u"de-DE");
-    // Without a locale name the LANGUAGE list answers, through the third path.
-    EXPECT_EQ(lngCodeFor({ { "LANG", "C" }, { "LANGUAGE", "de_DE:en" } }), u"de-DE,en");
-    EXPECT_EQ(lngCodeFor({ { "LANG", "en_GB.UTF-8" }, { "LANGUAGE", "de_DE:en" } }), u"en-GB");
-
-    // Bytes above 127 keep their value as characters of the stand-in's code page.
-    EXPECT_EQ(lngCodeFor({ { "LANG", "x\xe9_CH" } }), u"x\u00e9-CH");
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        { { { "LANG", "de_DE.UTF-8" } }, u"de-DE" },
+        { { { "LANG", "de_AT" } }, u"de-AT" },
+        { { { "LANG", "en_US.UTF-8" } }, u"en-US" },
+        { { { "LANG", "C" } }, u"" },
+        { { { "LANG", "POSIX" } }, u"" },
+        { {}, u"" },
+        { { { "LANG", "" } }, u"" },
+        // LC_ALL before LC_MESSAGES before LANG; an empty variable counts as not set.
+        { { { "LC_ALL", "fr_FR.UTF-8" }, { "LC_MESSAGES", "de_DE" }, { "LANG", "en_US" } }, u"fr-FR" },
+        { { { "LC_ALL", "" }, { "LC_MESSAGES", "de_DE" }, { "LANG", "en_US" } }, u"de-DE" },
+        // The LANGUAGE list before them all, its first entry that names a language ...
+        { { { "LANG", "en_US.UTF-8" }, { "LANGUAGE", "de" } }, u"de" },
+        { { { "LANG", "en_GB.UTF-8" }, { "LANGUAGE", "de_DE:en" } }, u"de-DE" },
+        { { { "LC_ALL", "en_US.UTF-8" }, { "LANGUAGE", "de_AT" } }, u"de-AT" },
+        { { { "LANG", "en_US.UTF-8" }, { "LANGUAGE", "::C:fr_CH:de" } }, u"fr-CH" },
+        { { { "LANG", "de_DE.UTF-8" }, { "LANGUAGE", "" } }, u"de-DE" },
+        { { { "LANG", "C.UTF-8" }, { "LANGUAGE", "de" } }, u"de" }, // named C.UTF-8, not C
+        // ... unless the locale is the C locale.
+        { { { "LANG", "C" }, { "LANGUAGE", "de_DE:en" } }, u"" },
+        { { { "LANG", "POSIX" }, { "LANGUAGE", "de" } }, u"" },
+        { { { "LANGUAGE", "de" } }, u"" },
+        { { { "LC_ALL", "C" }, { "LANG", "en_US.UTF-8" }, { "LANGUAGE", "de" } }, u"" },
+        // Bytes above 127 keep their value as characters of the stand-in's code page.
+        { { { "LANG", "x\xe9_CH" } }, u"x\u00e9-CH" },
+    };
+    for (const auto &[environment, expected] : cases) {
+        std::string shown;
+        for (const auto &[name, value] : environment)
+            shown += name + "=" + value + " ";
+        EXPECT_EQ(lngCodeFor(environment), expected) << shown;
+    }
 
     // Nothing lies under HKEY_USERS.
     registry::MemoryRegistry memory = registry::languageRegistry([](const char *) -> const char * { return "de_DE"; });

@@ -2,34 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Runs the built program in a real X server (Xvfb) with a throwaway HOME and real key events:
 # type a bank code, an account number and a country code, copy with Enter and read the clipboard,
-# close with Escape; then start again and find the inputs, the IBAN and the position restored.
+# close with Escape; then start again and find the inputs, the IBAN and the position restored;
+# then edit with Delete and press keys with Alt held in the English window.
 # Usage: e2e_xvfb.sh path/to/quindle VERSION_TEXT
 set -euo pipefail
 quindle=$(realpath "$1") version=$2
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-
-work=$(mktemp -d)
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset XDG_CONFIG_HOME LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/x_session.sh"
 
 start_xvfb "$work" -screen 0 1024x768x24 || fail "no X server"
 
 start_program() {
-    "$quindle" >>"$work/quindle.log" 2>&1 &
+    # (with every signal at its default: a shell starts background programs with SIGINT ignored)
+    env --default-signal "$quindle" >>"$work/quindle.log" 2>&1 &
     program=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindle') || fail "no window appeared"
     window=$(echo "$window" | head -n 1)
@@ -37,7 +21,8 @@ start_program() {
 }
 
 clipboard_after_enter() {
-    xdotool key Return
+    clear_clipboard
+    xdotool key "${1:-Return}"
     for _ in $(seq 50); do
         text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
         [ -n "$text" ] && break
@@ -46,12 +31,17 @@ clipboard_after_enter() {
     echo "$text"
 }
 
+# Another program (xclip) takes the clipboard with an empty text.
+clear_clipboard() {
+    echo -n | xclip -selection clipboard 2>/dev/null
+}
+
 expect_end() {
     for _ in $(seq 100); do
         kill -0 "$program" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$program" 2>/dev/null && fail "the program did not end after Escape"
+    kill -0 "$program" 2>/dev/null && fail "the program did not end after ${1:-Escape}"
     wait "$program" || fail "the program ended with an error"
     program=
 }
@@ -78,7 +68,7 @@ grep -qx 'Last.LCO=AT' "$store" || fail "the store holds no Last.LCO=AT"
 echo "first run: typed, copied and closed"
 
 # Second start: inputs, IBAN, position and title come back.
-echo -n | xclip -selection clipboard
+clear_clipboard
 start_program
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Quindle  v$version" ] || fail "title after restart is '$title'"
@@ -89,3 +79,51 @@ copied=$(clipboard_after_enter)
 xdotool key Escape
 expect_end
 echo "second run: inputs, IBAN and position restored"
+
+# Third start, in the English window (C locale): Delete after Home deletes the bank code's first
+# digit; characters with Alt held type nothing (K and E are the German window's access keys, 5 is
+# nobody's), while Alt+T, the English access key, copies.
+start_program
+xdotool key Home Delete
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT91000901001234567890" ] || fail "clipboard holds '$copied' after Delete after Home"
+xdotool key alt+k alt+e alt+5
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT91000901001234567890" ] || fail "clipboard holds '$copied' after Alt+K, Alt+E, Alt+5"
+copied=$(clipboard_after_enter alt+t)
+[ "$copied" = "AT91000901001234567890" ] || fail "Alt+T copied '$copied'"
+echo "third run: Delete edits, Alt with a character types nothing"
+
+# Pasting: a terminal line with its line break by Ctrl+V into the account box (Tab selects it),
+# then an account number with blanks from the primary selection by the middle button.
+printf '532013000\n' | xclip -selection clipboard 2>/dev/null
+xdotool key Tab ctrl+v
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT69000901000532013000" ] || fail "clipboard holds '$copied' after pasting a line"
+# (Selecting all sets the primary selection: so it is emptied first, and then set.)
+xdotool key ctrl+a Delete
+printf '1234 5678 90' | xclip -selection primary 2>/dev/null
+# The account box lies at 1590 by 480 twips in the frame, 6 by 2 pixels into the window.
+xdotool mousemove --window "$window" 150 45 click 2
+copied=$(clipboard_after_enter)
+[ "$copied" = "AT91000901001234567890" ] || fail "clipboard holds '$copied' after pasting the selection"
+xdotool key Escape
+expect_end
+echo "third run: pasted line and selection filtered"
+
+# Logging off (SIGTERM), a closed terminal (SIGHUP) and Ctrl+C (SIGINT) close the window the
+# ordinary way: the store holds the inputs and the position.
+digit=1
+for signal in TERM HUP INT; do
+    start_program
+    xdotool key ctrl+a
+    xdotool type --delay 40 "${digit}0090100"
+    xdotool windowmove --sync "$window" 120 ${digit}0
+    sleep 0.3
+    kill -s "$signal" "$program"
+    expect_end "SIG$signal"
+    grep -qx "Last.BLZ=${digit}0090100" "$store" || fail "after SIG$signal the store holds $(grep Last.BLZ "$store")"
+    grep -qx "Win.Top=${digit}0" "$store" || fail "after SIG$signal the store holds $(grep Win.Top "$store")"
+    echo "SIG$signal: closed and saved"
+    digit=$((digit + 1))
+done

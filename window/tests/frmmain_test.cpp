@@ -11,16 +11,50 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
-#include "cachedpanelstyle.h"
 #include "handcursor.h"
+#include "textbox.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+
+// Watches a window enter the maximised or full-screen state, notes its position there and closes
+// it at that moment if asked to.
+class StateWatch : public QObject
+{
+public:
+    StateWatch(QWidget *window, bool close)
+        : m_window(window)
+        , m_close(close)
+    {
+        window->installEventFilter(this);
+    }
+    std::optional<QPoint> positionInState;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            positionInState = m_window->pos();
+            if (m_close)
+                m_window->close();
+        }
+        return false;
+    }
+
+private:
+    QWidget *const m_window;
+    const bool m_close;
+};
 
 // Drives the real window on the offscreen platform, each test with a settings store of its own.
 class FrmMainTest : public QObject
@@ -34,7 +68,17 @@ private Q_SLOTS:
     void keyFilter_data();
     void keyFilter();
     void charactersFromInputMethodsAreFiltered();
-    void controlKeysPassAndPasteIsOnlyCut();
+    void controlKeysPass();
+    void pasteIsFiltered_data();
+    void pasteIsFiltered();
+    void everyWayOfPastingIsFiltered_data();
+    void everyWayOfPastingIsFiltered();
+    void contextMenuSpeaksTheWindowsLanguage_data();
+    void contextMenuSpeaksTheWindowsLanguage();
+    void deleteKeysEditWithoutBeep_data();
+    void deleteKeysEditWithoutBeep();
+    void altWithACharacterTypesNothing_data();
+    void altWithACharacterTypesNothing();
     void fullBankCodeAndAccountMoveTheFocus();
     void focusStaysBelowTheFullLength();
     void tabOrderSelectsWholeTexts();
@@ -44,6 +88,8 @@ private Q_SLOTS:
     void closePathsEndTheWindowAndSave();
     void closingWhileKeysAreProcessedStaysClosed();
     void layoutAndDesignTexts();
+    void paperFormIsNeverCutUnseen_data();
+    void paperFormIsNeverCutUnseen();
 
     void firstStart();
     void restartRestoresPositionAndInputs();
@@ -55,8 +101,9 @@ private Q_SLOTS:
     void corruptPositionFallsBack_data();
     void corruptPositionFallsBack();
     void positionOffEveryScreenFallsBack();
+    void maximisedOrFullScreenIsRefusedAndNotStored_data();
+    void maximisedOrFullScreenIsRefusedAndNotStored();
     void unwritableStoreDoesNotStopTheProgram();
-    void cachedPanelsLookTheSame();
     void screenReadersHearTheLabels_data();
     void screenReadersHearTheLabels();
 
@@ -190,11 +237,10 @@ void FrmMainTest::charactersFromInputMethodsAreFiltered()
     QCOMPARE(m_beeps, 1);
 }
 
-void FrmMainTest::controlKeysPassAndPasteIsOnlyCut()
+void FrmMainTest::controlKeysPass()
 {
     start();
     QLineEdit *bankCode = box("tBLZ");
-    QLineEdit *country = box("tLCO");
     bankCode->setText(QStringLiteral("123"));
     bankCode->setFocus();
     bankCode->end(false);
@@ -218,17 +264,281 @@ void FrmMainTest::controlKeysPassAndPasteIsOnlyCut()
     QTest::sendKeyEvent(QTest::Click, bankCode, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
     QCOMPARE(bankCode->text(), QStringLiteral("777"));
     QCOMPARE(m_beeps, 0);
+}
 
-    // Pasted text is not filtered, only cut to the box's maximum length; the IBAN follows it.
-    QGuiApplication::clipboard()->setText(QStringLiteral("ab c-efghijk"));
-    bankCode->selectAll();
-    QTest::keyClick(bankCode, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(bankCode->text(), QStringLiteral("ab c-efg"));
-    QCOMPARE(box("tIBAN")->text().mid(4, 8), QStringLiteral("ab c-efg"));
-    country->setFocus();
-    QTest::keyClick(country, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(country->text(), QStringLiteral("ab"));
-    QCOMPARE(m_beeps, 0);
+void FrmMainTest::pasteIsFiltered_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("before"); // all selected, unless "|" marks the cursor
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("focus");
+
+    // Copied from a spreadsheet cell or a terminal line, or written the way letters and forms group digits
+    QTest::newRow("532013000 and a line break into tKNO") << "tKNO"
+                                                          << ""
+                                                          << "532013000\n"
+                                                          << "532013000" << 0 << "tKNO";
+    QTest::newRow("tab, 12, CR LF into tBLZ") << "tBLZ"
+                                              << ""
+                                              << "\t12\r\n"
+                                              << "12" << 0 << "tBLZ";
+    QTest::newRow("0532 0130 00 into tKNO") << "tKNO"
+                                            << ""
+                                            << "0532 0130 00"
+                                            << "0532013000" << 0 << "tLCO";
+    QTest::newRow("no-break and narrow blanks into tKNO") << "tKNO"
+                                                          << "" << QString::fromUtf8("0532\u00a00130\u202f00") << "0532013000" << 0 << "tLCO";
+    QTest::newRow("7009-0100 into tBLZ") << "tBLZ"
+                                         << "55"
+                                         << "7009-0100"
+                                         << "70090100" << 0 << "tKNO";
+    QTest::newRow("1.234.567/890 into tKNO") << "tKNO"
+                                             << ""
+                                             << "1.234.567/890"
+                                             << "1234567890" << 0 << "tLCO";
+    QTest::newRow("de and a line break into tLCO") << "tLCO"
+                                                   << "AT"
+                                                   << "de\n"
+                                                   << "DE" << 0 << "tLCO";
+    QTest::newRow("ab c-efghijk into tBLZ") << "tBLZ"
+                                            << ""
+                                            << "ab c-efghijk"
+                                            << "ABCEFGHI" << 0 << "tKNO";
+    // Refused characters: dropped, one beep for the whole paste
+    QTest::newRow("5 into tLCO") << "tLCO"
+                                 << "AT"
+                                 << "5"
+                                 << "AT" << 1 << "tLCO";
+    QTest::newRow("12ab\u20ac34 into tKNO") << "tKNO"
+                                            << "" << QString::fromUtf8("12ab\u20ac34") << "12AB34" << 1 << "tKNO";
+    QTest::newRow("1\u00e42\u00e43 into tBLZ") << "tBLZ"
+                                               << "" << QString::fromUtf8("1\u00e42\u00e43") << "123" << 1 << "tBLZ";
+    QTest::newRow("a control character into tBLZ") << "tBLZ"
+                                                   << ""
+                                                   << "12\x01"
+                                                   << "12" << 1 << "tBLZ";
+    QTest::newRow("a surrogate pair at the cut into tBLZ") << "tBLZ"
+                                                           << "" << QString::fromUtf8("1234567\U0001F600") << "1234567" << 1 << "tBLZ";
+    // Cut to the room left
+    QTest::newRow("70090100999 into tBLZ") << "tBLZ"
+                                           << ""
+                                           << "70090100999"
+                                           << "70090100" << 0 << "tKNO";
+    QTest::newRow("0100 9 behind 7009 in tBLZ") << "tBLZ"
+                                                << "7009|"
+                                                << "0100 9"
+                                                << "70090100" << 0 << "tKNO";
+    QTest::newRow("3 into the middle of 1245 in tKNO") << "tKNO"
+                                                       << "12|45"
+                                                       << "3"
+                                                       << "12345" << 0 << "tKNO";
+    // Nothing usable: the box stays as it was
+    QTest::newRow("only separators over 55 in tKNO") << "tKNO"
+                                                     << "55"
+                                                     << " - . / "
+                                                     << "55" << 0 << "tKNO";
+    QTest::newRow("an empty clipboard over 55 in tKNO") << "tKNO"
+                                                        << "55"
+                                                        << ""
+                                                        << "55" << 0 << "tKNO";
+}
+
+void FrmMainTest::pasteIsFiltered()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+    QFETCH(QString, focus);
+    start();
+    QLineEdit *target = box(boxName.toLatin1().constData());
+    target->setText(QString(before).remove(u'|'));
+    target->setFocus();
+    if (before.contains(u'|'))
+        target->setCursorPosition(int(before.indexOf(u'|')));
+    else
+        target->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    // WHEN pasting with Ctrl+V
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(target->text(), expected);
+    QCOMPARE(m_beeps, beeps);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    // The IBAN follows what the box holds.
+    const QString iban = box("tIBAN")->text();
+    if (boxName == QLatin1String("tBLZ"))
+        QCOMPARE(iban.mid(4, 8), expected.rightJustified(8, u'0'));
+    else if (boxName == QLatin1String("tKNO"))
+        QCOMPARE(iban.right(10), expected.rightJustified(10, u'0'));
+    else
+        QCOMPARE(iban.left(2), expected);
+}
+
+void FrmMainTest::everyWayOfPastingIsFiltered_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Shift+Insert") << "Shift+Insert";
+    QTest::newRow("Ctrl+V as X sends it (code 22)") << "code 22";
+    QTest::newRow("a dropped text") << "drop";
+}
+
+void FrmMainTest::everyWayOfPastingIsFiltered()
+{
+    QFETCH(QString, way);
+    start();
+    QLineEdit *account = box("tKNO");
+    account->setText(QString());
+    account->setFocus();
+    const QString pasted = QString::fromUtf8(" 0532-0130\u20ac\n");
+    QGuiApplication::clipboard()->setText(pasted);
+    if (way == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(account, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QLatin1String("code 22")) {
+        QTest::sendKeyEvent(QTest::Click, account, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    } else {
+        QMimeData dropped;
+        dropped.setText(pasted);
+        // (the drop goes where the drag entered)
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(account, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(account, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    QCOMPARE(account->text(), QStringLiteral("05320130"));
+    QCOMPARE(m_beeps, 1);
+}
+
+void FrmMainTest::contextMenuSpeaksTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("entries"); // of an input box; the read-only tIBAN has Copy and Select All
+    QTest::newRow("German") << "de-DE"
+                            << QStringList { QString::fromUtf8("&R\u00fcckg\u00e4ngig"), "&Ausschneiden", "&Kopieren", QString::fromUtf8("&Einf\u00fcgen"),
+                                   QString::fromUtf8("&L\u00f6schen"), "Alles &markieren" };
+    QTest::newRow("English") << "en-US" << QStringList { "&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All" };
+}
+
+void FrmMainTest::contextMenuSpeaksTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, entries);
+    start(language.toStdU16String());
+    const auto texts = [](const QMenu *menu) {
+        QStringList shown;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text();
+        return shown;
+    };
+    QLineEdit *account = box("tKNO");
+    account->setText(QStringLiteral("12"));
+    account->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" 34\u20ac\n"));
+
+    // WHEN the right mouse button asks for the menu
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), account->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(account, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(texts(menu), entries);
+    // Undo is empty yet; the others have a selection and a clipboard text to work on.
+    const QList<QAction *> actions = menu->actions();
+    QVERIFY(!actions.first()->isEnabled());
+    QVERIFY(!actions.last()->isEnabled()); // Select All: all is selected already
+
+    // WHEN choosing Paste: the pasted text passes the filter
+    QAction *paste = *std::find_if(actions.begin(), actions.end(), [&](QAction *action) { return action->text() == entries[3]; });
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    QCOMPARE(account->text(), QStringLiteral("34"));
+    QCOMPARE(m_beeps, 1);
+
+    const std::unique_ptr<QMenu> readOnly(qobject_cast<TextBox *>(box("tIBAN"))->createContextMenu());
+    QCOMPARE(texts(readOnly.get()), (QStringList { entries[2], entries[5] }));
+}
+
+void FrmMainTest::deleteKeysEditWithoutBeep_data()
+{
+    QTest::addColumn<bool>("selectAll"); // else the cursor stands at the start (Home)
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("Delete after Home") << false << int(Qt::NoModifier) << "B"
+                                       << "";
+    QTest::newRow("Delete on a selection") << true << int(Qt::NoModifier) << ""
+                                           << "";
+    QTest::newRow("Shift+Delete on a selection (cut)") << true << int(Qt::ShiftModifier) << ""
+                                                       << "AB";
+    QTest::newRow("Ctrl+Delete after Home (to the word's end)") << false << int(Qt::ControlModifier) << ""
+                                                                << "";
+}
+
+void FrmMainTest::deleteKeysEditWithoutBeep()
+{
+    QFETCH(bool, selectAll);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+    QFETCH(QString, clipboard);
+    start();
+    for (const char *name : { "tBLZ", "tKNO", "tLCO" }) {
+        QGuiApplication::clipboard()->clear();
+        QLineEdit *target = box(name);
+        target->setText(QStringLiteral("AB"));
+        target->setFocus();
+        if (selectAll)
+            target->selectAll();
+        else
+            QTest::keyClick(target, Qt::Key_Home);
+        // WHEN Delete arrives as an X server sends it: with the character code 127
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Delete, QString(QChar(127)), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(target->text(), expected);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(m_beeps, 0);
+    }
+}
+
+void FrmMainTest::altWithACharacterTypesNothing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt+5 into tLCO") << "de-DE"
+                                     << "tLCO" << int(Qt::Key_5);
+    QTest::newRow("Alt+5 into tBLZ") << "de-DE"
+                                     << "tBLZ" << int(Qt::Key_5);
+    QTest::newRow("Alt+T into tKNO in the German window") << "de-DE"
+                                                          << "tKNO" << int(Qt::Key_T);
+    QTest::newRow("Alt+K into tBLZ in the English window") << "en-US"
+                                                           << "tBLZ" << int(Qt::Key_K);
+    QTest::newRow("Alt+E into tKNO in the English window") << "en-US"
+                                                           << "tKNO" << int(Qt::Key_E);
+    QTest::newRow("Alt+X on tIBAN") << "de-DE"
+                                    << "tIBAN" << int(Qt::Key_X);
+}
+
+void FrmMainTest::altWithACharacterTypesNothing()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, boxName);
+    QFETCH(int, key);
+    start(language.toStdU16String());
+    QLineEdit *target = box(boxName.toLatin1().constData());
+    target->setFocus();
+    target->end(false);
+    const QString before = target->text();
+    const QString iban = box("tIBAN")->text();
+    // WHEN a key that no control takes as its access key is pressed with Alt
+    QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(target->text(), before);
+    QCOMPARE(box("tIBAN")->text(), iban);
+    QCOMPARE(m_beeps, 1);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
 void FrmMainTest::fullBankCodeAndAccountMoveTheFocus()
@@ -434,6 +744,48 @@ void FrmMainTest::layoutAndDesignTexts()
     }
 }
 
+void FrmMainTest::paperFormIsNeverCutUnseen_data()
+{
+    QTest::addColumn<QString>("bankCode");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("digits") << "70090100"
+                            << "1234567890"
+                            << "DE" << false;
+    QTest::newRow("wide capitals") << "WWWWWWWW"
+                                   << "MMMMMMMMMM"
+                                   << "WM" << true;
+    QTest::newRow("wide small letters from the store") << "wwwwwwww"
+                                                       << "mmmmmmmmmm"
+                                                       << "wm" << true;
+}
+
+void FrmMainTest::paperFormIsNeverCutUnseen()
+{
+    QFETCH(QString, bankCode);
+    QFETCH(QString, account);
+    QFETCH(QString, country);
+    QFETCH(bool, elided);
+    start();
+    box("tBLZ")->setText(bankCode);
+    box("tKNO")->setText(account);
+    box("tLCO")->setText(country);
+    QString paper = box("tIBAN")->text();
+    for (qsizetype blank = 20; blank > 0; blank -= 4)
+        paper.insert(blank, u' ');
+    const QLabel *shown = child<QLabel>("lIBANx");
+    // Everything shown fits the label; what does not fit is marked by an ellipsis in the middle.
+    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width());
+    if (!elided) {
+        QCOMPARE(shown->text(), paper);
+        return;
+    }
+    QVERIFY(shown->text().contains(QChar(0x2026)));
+    QVERIFY(shown->text().startsWith(paper.left(4)));
+    QVERIFY(shown->text().endsWith(paper.right(2)));
+}
+
 void FrmMainTest::firstStart()
 {
     start();
@@ -551,19 +903,25 @@ void FrmMainTest::language()
 void FrmMainTest::languageFromThePlatform_data()
 {
     QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("languages"); // LANGUAGE
     QTest::addColumn<QString>("bankCodeLabel");
-    QTest::newRow("LANG=de_DE.UTF-8") << QByteArray("de_DE.UTF-8") << "Bankleitzahl:";
-    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("en_US.UTF-8") << "Bank Code:";
-    QTest::newRow("LANG=C") << QByteArray("C") << "Bank Code:";
+    QTest::newRow("LANG=de_DE.UTF-8") << QByteArray("de_DE.UTF-8") << QByteArray() << "Bankleitzahl:";
+    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("en_US.UTF-8") << QByteArray() << "Bank Code:";
+    QTest::newRow("LANG=C") << QByteArray("C") << QByteArray() << "Bank Code:";
+    QTest::newRow("LANG=en_US.UTF-8 LANGUAGE=de") << QByteArray("en_US.UTF-8") << QByteArray("de") << "Bankleitzahl:";
+    QTest::newRow("LANG=de_DE.UTF-8 LANGUAGE=en:de") << QByteArray("de_DE.UTF-8") << QByteArray("en:de") << "Bank Code:";
+    QTest::newRow("LANG=C LANGUAGE=de") << QByteArray("C") << QByteArray("de") << "Bank Code:";
 }
 
 void FrmMainTest::languageFromThePlatform()
 {
     QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, languages);
     QFETCH(QString, bankCodeLabel);
-    for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANGUAGE" })
+    for (const char *name : { "LC_ALL", "LC_MESSAGES" })
         qunsetenv(name);
     qputenv("LANG", lang);
+    qputenv("LANGUAGE", languages);
     // The program's own constructor, which asks the registry (or its stand-in) for the language.
     m_window = std::make_unique<frmMain>();
     QCOMPARE(child<QLabel>("lBLZ")->text(), bankCodeLabel);
@@ -598,6 +956,45 @@ void FrmMainTest::positionOffEveryScreenFallsBack()
     QCOMPARE(m_window->pos(), QPoint(32, 32));
 }
 
+void FrmMainTest::maximisedOrFullScreenIsRefusedAndNotStored_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("closeAtOnce"); // before the refusal has run
+    for (const bool closeAtOnce : { false, true }) {
+        const char *when = closeAtOnce ? ", closed at once" : "";
+        QTest::addRow("full screen from the window manager%s", when) << "full screen" << closeAtOnce;
+        QTest::addRow("maximised from the window manager%s", when) << "maximised" << closeAtOnce;
+    }
+}
+
+void FrmMainTest::maximisedOrFullScreenIsRefusedAndNotStored()
+{
+    QFETCH(QString, request);
+    QFETCH(bool, closeAtOnce);
+    storeSetting(QStringLiteral("Win.Left"), QStringLiteral("100"));
+    storeSetting(QStringLiteral("Win.Top"), QStringLiteral("50"));
+    start();
+    QCOMPARE(m_window->pos(), QPoint(100, 50));
+    // Closed by the user as soon as the new state arrives (the offscreen platform has moved the
+    // window to 0,0 by then).
+    StateWatch watch(m_window.get(), closeAtOnce);
+    // WHEN the window is asked into a state a fixed dialog does not have (a window manager's request
+    // reaches the program as a state change of its platform window)
+    m_window->windowHandle()->setWindowStates(request == QLatin1String("maximised") ? Qt::WindowMaximized : Qt::WindowFullScreen);
+    QTRY_VERIFY(watch.positionInState);
+    if (closeAtOnce) {
+        QVERIFY(!m_window->isVisible());
+    } else {
+        QTRY_COMPARE(m_window->windowState() & ~Qt::WindowActive, Qt::WindowNoState);
+        QTRY_COMPARE(m_window->pos(), QPoint(100, 50));
+        QCOMPARE(m_window->size(), QSize(273, 153));
+        m_window->close();
+    }
+    QCOMPARE(*watch.positionInState, QPoint(0, 0));
+    QCOMPARE(storedSetting(QStringLiteral("Win.Left")), QStringLiteral("100"));
+    QCOMPARE(storedSetting(QStringLiteral("Win.Top")), QStringLiteral("50"));
+}
+
 void FrmMainTest::unwritableStoreDoesNotStopTheProgram()
 {
     // The store's folder lies below a plain file: nothing can be written there, whoever runs the test.
@@ -610,23 +1007,6 @@ void FrmMainTest::unwritableStoreDoesNotStopTheProgram()
     box("tBLZ")->setText(QStringLiteral("1"));
     m_window->close();
     QVERIFY(!m_window->isVisible());
-}
-
-void FrmMainTest::cachedPanelsLookTheSame()
-{
-    // The boxes draw their panels from a cache; the pixels must be the style's own.
-    CachedPanelStyle cached;
-    for (const bool readOnly : { false, true }) {
-        QLineEdit direct, fromCache;
-        fromCache.setStyle(&cached);
-        for (QLineEdit *box : { &direct, &fromCache }) {
-            box->setReadOnly(readOnly);
-            box->setText(QStringLiteral("DE08700901001234567890"));
-            box->resize(237, 22);
-        }
-        for (int pass = 0; pass < 2; ++pass) // drawn into the cache, then copied from it
-            QCOMPARE(fromCache.grab().toImage(), direct.grab().toImage());
-    }
 }
 
 void FrmMainTest::screenReadersHearTheLabels_data()

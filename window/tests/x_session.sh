@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the tests that run the built program in a private X server: a throwaway folder $work
+# with the user's HOME and runtime folder in it, the C locale and the X platform; fail MESSAGE;
+# and at the end the end of $program and of the processes in $helpers, of the X server
+# (start_xvfb from scripts/xvfb.sh) and of the folder.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+work=$(mktemp -d)
+program=
+helpers=
+cleanup() {
+    local pid
+    for pid in $program $helpers; do
+        kill "$pid" 2>/dev/null || true
+    done
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset XDG_CONFIG_HOME LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
