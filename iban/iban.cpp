@@ -123,16 +123,4 @@ Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, st
     return result;
 }
 
-std::u16string electronicForm(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode)
-{
-    return compute(bankCode, accountNumber, countryCode).electronic;
-}
-
-std::u16string paperForm(std::u16string_view electronic)
-{
-    std::u16string paper;
-    writePaperForm(electronic, paper);
-    return paper;
-}
-
 } // namespace iban

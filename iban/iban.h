@@ -30,9 +30,4 @@ void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber
 // Returns both forms of the IBAN of "bankCode", "accountNumber" and "countryCode".
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
 
-// The window's former way, until it calls computeInto: the electronic form of "bankCode",
-// "accountNumber" and "countryCode", and the paper form of "electronic".
-std::u16string electronicForm(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
-std::u16string paperForm(std::u16string_view electronic);
-
 } // namespace iban

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QFutureWatcher>
 
 #include "appicon.h"
 #include "handcursor.h"
@@ -20,6 +23,7 @@
 #include "lngcode.h"
 #include "progver.h"
 #include "textbox.h"
+#include "userbankfile.h"
 
 #include <cmath>
 #include <limits>
@@ -120,6 +124,30 @@ QWidget *inProgramFont(QWidget *window, const QStringList &installedFamilies)
     return window;
 }
 
+// The colour of the texts that warn. Qt 6.4's palette has no role for it, so it is the dark red
+// that desktops use for errors.
+QColor warningColour() { return QColor(0xc0, 0x1c, 0x28); }
+
+// Shows "text" in "label", elided with "…" where it is too wide, and in the warning colour or the
+// label's normal one.
+void setLineText(QLabel *label, const QString &text, bool warns)
+{
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    QPalette palette = label->parentWidget()->palette();
+    if (warns)
+        palette.setColor(QPalette::WindowText, warningColour());
+    label->setPalette(palette);
+}
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The rule number (rule * 100 + version) as the Bundesbank writes it, "0005 (Version 03)".
+QString ruleText(int rule, account::Language language)
+{
+    const QString version = language == account::Language::German ? QStringLiteral(" (Version %1)") : QStringLiteral(" (version %1)");
+    return fromUtf8(account::ruleNumber(rule)) + version.arg(rule % 100, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -144,15 +172,20 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     , lIBAN(new QLabel(Frame))
     , lIBANx(new QLabel(Frame))
     , tIBAN(new TextBox(Frame))
+    , lBank(new QLabel(Frame))
+    , lNote(new QLabel(Frame))
     , cCopy(new QPushButton(Frame))
     , cExit(new QPushButton(Frame))
     , m_beep(&QApplication::beep)
 {
     // The design-time window: places and sizes in twips, as the layout was drawn.
-    const std::pair<QWidget *, const char *> names[] = { { Frame, "Frame" }, { lBLZ, "lBLZ" }, { lKNO, "lKNO" }, { lLCO, "lLCO" }, { tBLZ, "tBLZ" },
-        { tKNO, "tKNO" }, { tLCO, "tLCO" }, { lIBAN, "lIBAN" }, { lIBANx, "lIBANx" }, { tIBAN, "tIBAN" }, { cCopy, "cCopy" }, { cExit, "cExit" } };
+    const std::pair<QWidget *, const char *> names[]
+        = { { Frame, "Frame" }, { lBLZ, "lBLZ" }, { lKNO, "lKNO" }, { lLCO, "lLCO" }, { tBLZ, "tBLZ" }, { tKNO, "tKNO" }, { tLCO, "tLCO" }, { lIBAN, "lIBAN" },
+              { lIBANx, "lIBANx" }, { tIBAN, "tIBAN" }, { lBank, "lBank" }, { lNote, "lNote" }, { cCopy, "cCopy" }, { cExit, "cExit" } };
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
+    lBank->setAccessibleName(QStringLiteral("Bank"));
+    lNote->setAccessibleName(QStringLiteral("Hinweis"));
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quindle"));
     setWindowIcon(appIcon());
@@ -180,8 +213,10 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     cCopy->setText(QStringLiteral("In die Zwischenablage &kopieren"));
     cExit->setText(QStringLiteral("B&eenden"));
 
-    setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2295 / twipsPerPixelY()));
-    placeTwips(Frame, 90, 30, 3915, 2175);
+    // Below tIBAN, the bank line and the note line: the window is 570 twips taller than the first
+    // design, and the buttons moved down by as much.
+    setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2865 / twipsPerPixelY()));
+    placeTwips(Frame, 90, 30, 3915, 2745);
     // An etched line around the controls, as frames without a caption are drawn. (Cheaper to
     // repaint beneath a changed box than a group box's rounded frame.)
     Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -194,8 +229,10 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     placeTwips(lIBAN, 180, 900, 450, 195);
     placeTwips(lIBANx, 930, 900, 2805, 195);
     placeTwips(tIBAN, 180, 1170, 3555, 330);
-    placeTwips(cCopy, 180, 1650, 2505, 345);
-    placeTwips(cExit, 2790, 1650, 945, 345);
+    placeTwips(lBank, 180, 1560, 3555, 240);
+    placeTwips(lNote, 180, 1830, 3555, 240);
+    placeTwips(cCopy, 180, 2220, 2505, 345);
+    placeTwips(cExit, 2790, 2220, 945, 345);
     // The labels size themselves to their captions.
     lLCO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN })
@@ -232,6 +269,13 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     tLCO->setKeyFilter(KeyFilter::LettersOnly, beep);
     for (TextBox *box : { tBLZ, tKNO, tLCO })
         connect(box, &QLineEdit::textChanged, this, [this, box] { Change(box); });
+    // An account number left unfinished is judged once the user moves on.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old) {
+        if (old == tKNO && !m_accountComplete && isVisible()) {
+            m_accountComplete = true;
+            Calc();
+        }
+    });
     connect(cCopy, &QPushButton::clicked, this, &frmMain::cCopyClick);
     connect(cExit, &QPushButton::clicked, this, &frmMain::cExitClick);
 
@@ -243,7 +287,11 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
 #endif
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The boxes are deleted after this; the focus leaving them then must not reach Calc.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void frmMain::setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
@@ -319,6 +367,8 @@ void frmMain::SetLanguage(const QString &UserLang)
     cCopy->setToolTip(QStringLiteral(" Copies the calculated IBAN to the clipboard ... "));
     cExit->setText(QStringLiteral(" &Close "));
     cExit->setToolTip(QStringLiteral(" Closes the program ... "));
+    lNote->setAccessibleName(QStringLiteral("Note"));
+    m_language = account::Language::English;
     const TextBox::MenuTexts menu { QStringLiteral("&Undo"), QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
         QStringLiteral("&Delete"), QStringLiteral("Select &All") };
     for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
@@ -345,12 +395,127 @@ void frmMain::nameControlsForScreenReaders()
 
 void frmMain::Calc()
 {
-    const std::u16string electronic = iban::electronicForm(view(tBLZ->text()), view(tKNO->text()), view(tLCO->text()));
-    tIBAN->setText(fromU16(electronic));
-    // The paper form comes from what the box holds, after its maximum length. Wide letters can
-    // make it wider than its label: then its middle gives way to an ellipsis, never its start unseen.
-    const QString paper = fromU16(iban::paperForm(view(tIBAN->text())));
+    const std::string bank = tBLZ->text().toStdString(), number = tKNO->text().toStdString();
+    const bool german = tLCO->text() == QLatin1String("DE");
+    QString paper;
+    if (german && account::isGermanInput(bank, number)) {
+        // A German account: the IBAN that the bank's IBAN rule gives, or none.
+        const account::Answer answer = account::answer(*m_table, bank, number, m_today.toString(Qt::ISODate).toStdString());
+        tIBAN->setText(answer.formed ? QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())) : QString());
+        paper = answer.formed ? QString::fromLatin1(answer.paper.data(), qsizetype(answer.paper.size())) : QString();
+        showBankAndNote(&answer);
+    } else {
+        // Any other input is computed as it stands.
+        iban::computeInto(view(tBLZ->text()), view(tKNO->text()), view(tLCO->text()), m_iban);
+        tIBAN->setText(fromU16(m_iban.electronic));
+        paper = fromU16(m_iban.paper);
+        if (german && account::isGermanInput(bank, "0")) {
+            // A bank code without an account number yet: its bank, and what is known of it alone.
+            account::Answer answer = account::answer(*m_table, bank, "0", m_today.toString(Qt::ISODate).toStdString());
+            const auto aboutTheBank = [](account::Note note) {
+                return note == account::Note::BankCodeUnknown || note == account::Note::BankCodeDeleted || note == account::Note::DataOutdated;
+            };
+            answer.noteCount = int(std::stable_partition(answer.notes.begin(), answer.notes.begin() + answer.noteCount, aboutTheBank) - answer.notes.begin());
+            answer.bank = answer.enteredBank;
+            showBankAndNote(&answer);
+        } else {
+            showBankAndNote(nullptr);
+        }
+    }
+    // Wide letters can make the paper form wider than its label: then its middle gives way to an
+    // ellipsis, never its start unseen.
     lIBANx->setText(lIBANx->fontMetrics().elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
+}
+
+void frmMain::showBankAndNote(const account::Answer *answer)
+{
+    const bool german = m_language == account::Language::German;
+    if (!answer) {
+        setLineText(lBank, QString(), false);
+        lBank->setToolTip(QString());
+        setLineText(lNote, QString(), false);
+        lNote->setToolTip(QString());
+        return;
+    }
+
+    // The bank line: the bank whose code is in the IBAN, as the BIC belongs to it.
+    const bankdata::Bank *bank = answer->bank ? answer->bank : answer->enteredBank;
+    const bankdata::Edition &edition = m_table->edition();
+    const QString source = german ? QStringLiteral("Bankdaten der Bundesbank vom %1").arg(fromUtf8(account::dateText(edition.names, m_language)))
+                                  : QStringLiteral("Bundesbank bank data of %1").arg(fromUtf8(edition.names));
+    if (!bank) {
+        const QString unknown = german ? QStringLiteral("Bankleitzahl unbekannt") : QStringLiteral("Unknown bank code");
+        setLineText(lBank, unknown, true);
+        lBank->setToolTip(unknown + u'\n' + source);
+    } else {
+        QString name = fromUtf8(bank->name);
+        if (name.isEmpty())
+            name = german ? QStringLiteral("(Name unbekannt)") : QStringLiteral("(name unknown)");
+        const QString bic = fromUtf8(bank->bic);
+        const QString text = bic.isEmpty() ? name : name + QStringLiteral(" \u00b7 ") + bic;
+        setLineText(lBank, text, false);
+        // The whole line first: a long name is elided in the line, never here.
+        QStringList details { text };
+        if (!bank->place.empty())
+            details << fromUtf8(bank->place);
+        details << (german ? QStringLiteral("BLZ %1, BIC %2") : QStringLiteral("Bank code %1, BIC %2"))
+                       .arg(fromUtf8(bank->code), bic.isEmpty() ? QStringLiteral("\u2013") : bic);
+        details << (german ? QStringLiteral("Pr\u00fcfzifferverfahren %1") : QStringLiteral("Check-digit method %1"))
+                       .arg(bank->checkMethod.empty() ? QStringLiteral("\u2013") : fromUtf8(bank->checkMethod));
+        details << (german ? QStringLiteral("IBAN-Regel %1") : QStringLiteral("IBAN rule %1"))
+                       .arg(bank->ibanRule < 0 ? QStringLiteral("\u2013") : ruleText(bank->ibanRule, m_language));
+        details << source;
+        lBank->setToolTip(details.join(u'\n'));
+    }
+
+    // The note line: the most important note, with the check's verdict only once the account
+    // number is complete, so that no warning flickers while it is typed.
+    QStringList tips;
+    if (answer->rule >= 0)
+        tips << (german ? QStringLiteral("IBAN-Regel %1 der Bundesbank") : QStringLiteral("The Bundesbank's IBAN rule %1"))
+                    .arg(ruleText(answer->rule, m_language));
+    if (answer->check == checkdigits::Result::Valid && m_accountComplete)
+        tips << (german ? QStringLiteral("Pr\u00fcfziffer stimmt (Verfahren %1)") : QStringLiteral("Check digit right (method %1)"))
+                    .arg(fromUtf8(answer->checkMethod));
+    for (int i = 0; i < answer->noteCount; ++i) {
+        const account::Note note = answer->notes[i];
+        // The bank line says it already.
+        if (note == account::Note::BankCodeUnknown || (note == account::Note::CheckFailed && !m_accountComplete))
+            continue;
+        const QString text = fromUtf8(account::noteText(*answer, note, edition, m_language));
+        const bool warns = note == account::Note::NoIban || note == account::Note::CheckFailed;
+        setLineText(lNote, text, warns);
+        tips.prepend(text);
+        lNote->setToolTip(tips.join(u'\n'));
+        return;
+    }
+    setLineText(lNote, QString(), false);
+    lNote->setToolTip(tips.join(u'\n'));
+}
+
+void frmMain::setToday(const QDate &today)
+{
+    m_today = today;
+    Calc();
+}
+
+void frmMain::loadUserBankData()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestmoor/Quindle");
+    auto *watcher = new QFutureWatcher<std::shared_ptr<const bankdata::Table>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (std::shared_ptr<const bankdata::Table> table = watcher->result()) {
+            m_userTable = std::move(table);
+            m_table = m_userTable.get();
+            if (isVisible())
+                Calc();
+        }
+    });
+    watcher->setFuture(QtConcurrent::run([path = std::filesystem::path(folder.toStdU16String())]() -> std::shared_ptr<const bankdata::Table> {
+        std::optional<bankdata::Table> table = bankdata::readUserBankFile(path, bankdata::Table::builtIn());
+        return table ? std::make_shared<const bankdata::Table>(std::move(*table)) : nullptr;
+    }));
 }
 
 void frmMain::Change(TextBox *box)
@@ -360,6 +525,8 @@ void frmMain::Change(TextBox *box)
         return;
     if (box == tBLZ && tBLZ->text().size() == 8)
         tKNO->setFocus();
+    if (box == tKNO)
+        m_accountComplete = tKNO->text().size() == 10 || !tKNO->hasFocus();
     if (box == tKNO && tKNO->text().size() == 10) {
         tLCO->setFocus();
         // Keys typed ahead reach the country box before it is selected anew.
@@ -374,6 +541,11 @@ void frmMain::Change(TextBox *box)
 
 void frmMain::cCopyClick()
 {
+    // No IBAN may be formed for this account: nothing to copy, and the clipboard stays as it was.
+    if (tIBAN->text().isEmpty()) {
+        m_beep();
+        return;
+    }
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(tIBAN->text());
@@ -440,8 +612,12 @@ void frmMain::paintEvent(QPaintEvent *event)
     // have QSettings write its file (locked, flushed to disk) before the window appears. With
     // "[Version]" set in Load, the start-up took 1.35 times the bare dialog's wall time instead of
     // 1.07 (goal: at most 1.15; bench/run.sh's start-up pairs, 31 of them, on 2026-12-13).
-    if (!m_versionSaved)
+    if (!m_painted) {
+        m_painted = true;
         QTimer::singleShot(0, this, &frmMain::saveVersion);
+        // The user's bank data, too, is read once the window can be seen.
+        QTimer::singleShot(0, this, &frmMain::loadUserBankData);
+    }
 }
 
 void frmMain::done(int result)

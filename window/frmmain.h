@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QStringList>
+
+#include "account.h"
+#include "iban.h"
+#include "notetext.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +25,11 @@ class TextBox;
 // store, English texts unless the user's language is German, and the first Calc. While the window
 // is shown, every change of an input box (typed or pasted, both through the boxes' key filter)
 // runs Calc, which writes the IBAN into tIBAN and its paper form into lIBANx; a full bank code or
-// account number moves the focus on. Enter copies the IBAN, Escape closes; every way of closing passes through Unload, which saves position and inputs.
+// account number moves the focus on. For a German account (country DE, an 8-digit bank code, 1 to
+// 10 digits of account number) Calc takes the account's answer (account.h): the IBAN after the
+// bank's IBAN rule, the bank and BIC for lBank, and the most important note for lNote. Enter
+// copies the IBAN, Escape closes; every way of closing passes through Unload, which saves position
+// and inputs. A newer bank code file in the user's data folder is read once the window is painted.
 class frmMain : public QDialog
 {
     Q_OBJECT
@@ -36,6 +45,9 @@ public:
 
     // Replaces the sound of a refused key (the platform's beep).
     void setBeep(std::function<void()> beep);
+
+    // Sets the day on which the bank data's age is judged (today by default), and computes anew.
+    void setToday(const QDate &today);
 
     void done(int result) override;
 
@@ -58,6 +70,11 @@ private:
     void SetLanguage(const QString &UserLang);
     void nameControlsForScreenReaders();
     void Calc();
+    // Shows the bank of "answer" (nullptr: no German bank code) in lBank, and its first note in lNote.
+    void showBankAndNote(const account::Answer *answer);
+    // Reads the user's bank code file in the background; a table that reads cleanly replaces the
+    // built-in one.
+    void loadUserBankData();
     // Returns whether the window is neither minimised, maximised nor full screen.
     bool isNormalState() const;
 
@@ -76,12 +93,23 @@ private:
     QLabel *const lIBAN;
     QLabel *const lIBANx;
     TextBox *const tIBAN;
+    QLabel *const lBank;
+    QLabel *const lNote;
     QPushButton *const cCopy;
     QPushButton *const cExit;
 
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
+    std::shared_ptr<const bankdata::Table> m_userTable; // from the user's data folder, if any
+    const bankdata::Table *m_table = &bankdata::Table::builtIn();
+    account::Language m_language = account::Language::German;
+    QDate m_today = QDate::currentDate();
+    // Whether the account number may be judged by its check digits: not while it is being typed,
+    // only once the box is full or has been left.
+    bool m_accountComplete = true;
+    iban::Iban m_iban; // reused by every Calc of other input
     QPoint m_normalPosition; // the last position in the normal state, the one that is stored
     bool m_versionSaved = false;
+    bool m_painted = false;
     std::function<void()> m_beep;
     bool m_unloaded = false;
 };

@@ -127,3 +127,18 @@ for signal in TERM HUP INT; do
     echo "SIG$signal: closed and saved"
     digit=$((digit + 1))
 done
+
+# A Commerzbank account under the Bundesbank's IBAN rule 0005: the clipboard gets the bank's IBAN
+# ("00" appended), not the plain computation's DE66230400220000104414.
+start_program
+xdotool key ctrl+a
+xdotool type --delay 40 "23040022"
+xdotool key ctrl+a
+xdotool type --delay 40 "104414"
+xdotool key Tab
+xdotool type --delay 40 "de"
+copied=$(clipboard_after_enter)
+[ "$copied" = "DE29230400220010441400" ] || fail "clipboard holds '$copied' after the rule's account"
+xdotool key Escape
+expect_end
+echo "IBAN rule: the bank's IBAN copied"

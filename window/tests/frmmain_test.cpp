@@ -698,11 +698,14 @@ void FrmMainTest::layoutAndDesignTexts()
 {
     start();
     // 15 twips per pixel on the offscreen screen (96 dots per inch)
-    QCOMPARE(m_window->size(), QSize(273, 153));
-    QCOMPARE(child<QFrame>("Frame")->geometry(), QRect(6, 2, 261, 145));
+    QCOMPARE(m_window->size(), QSize(273, 191));
+    QCOMPARE(child<QFrame>("Frame")->geometry(), QRect(6, 2, 261, 183));
     QCOMPARE(box("tBLZ")->geometry(), QRect(12, 32, 89, 22));
     QCOMPARE(box("tIBAN")->geometry(), QRect(12, 78, 237, 22));
-    QCOMPARE(child<QPushButton>("cExit")->geometry(), QRect(186, 110, 63, 23));
+    // The bank line and the note line under tIBAN, as wide as it; the buttons below them.
+    QCOMPARE(child<QLabel>("lBank")->geometry(), QRect(12, 104, 237, 16));
+    QCOMPARE(child<QLabel>("lNote")->geometry(), QRect(12, 122, 237, 16));
+    QCOMPARE(child<QPushButton>("cExit")->geometry(), QRect(186, 148, 63, 23));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v" QUINDLE_VERSION_TEXT));
     QCOMPARE(child<QLabel>("lBLZ")->text(), QStringLiteral("Bankleitzahl:"));
     QCOMPARE(child<QLabel>("lIBANx")->toolTip(), QStringLiteral(" IBAN im Papier-Format "));
@@ -987,7 +990,7 @@ void FrmMainTest::maximisedOrFullScreenIsRefusedAndNotStored()
     } else {
         QTRY_COMPARE(m_window->windowState() & ~Qt::WindowActive, Qt::WindowNoState);
         QTRY_COMPARE(m_window->pos(), QPoint(100, 50));
-        QCOMPARE(m_window->size(), QSize(273, 153));
+        QCOMPARE(m_window->size(), QSize(273, 191));
         m_window->close();
     }
     QCOMPARE(*watch.positionInState, QPoint(0, 0));

@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The lines under the IBAN: the bank behind the bank code, and the one note the user must know
+// (an IBAN rule, a refused IBAN, a failed check digit, old data), in German and English, on the
+// real window (offscreen). Bank facts are those of data/banks.tsv.
+class BankLinesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void linesFollowTheInput_data();
+    void linesFollowTheInput();
+    void noIbanLeavesTheClipboardAlone();
+    void checkWarningWaitsUntilTheAccountIsComplete();
+    void oldDataAsksForAnUpdate();
+    void longNameIsElidedAndWholeInTheToolTip();
+    void usersBankFileReplacesTheBuiltInTable();
+    void brokenBankFileKeepsTheBuiltInTable();
+
+private:
+    frmMain *start(const std::u16string &language);
+    // Returns whether "line" shows "text", elided with "…" where it is too wide, and has it whole
+    // in its tool tip.
+    static bool shows(QLabel *line, const QString &text);
+    void type(const char *box, const QString &text);
+    QLabel *label(const char *name) { return m_window->findChild<QLabel *>(QLatin1String(name)); }
+    QLineEdit *box(const char *name) { return m_window->findChild<QLineEdit *>(QLatin1String(name)); }
+    static QString bankFolder();
+
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
+    std::unique_ptr<frmMain> m_window;
+    int m_beeps = 0;
+};
+
+void BankLinesTest::initTestCase()
+{
+    // The user's data folder under a test location of its own.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void BankLinesTest::init()
+{
+    m_settingsDir = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir->path());
+    QDir(bankFolder()).removeRecursively();
+    m_beeps = 0;
+}
+
+void BankLinesTest::cleanup()
+{
+    m_window.reset();
+    QDir(bankFolder()).removeRecursively();
+    m_settingsDir.reset();
+}
+
+QString BankLinesTest::bankFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestmoor/Quindle"); }
+
+frmMain *BankLinesTest::start(const std::u16string &language)
+{
+    m_window = std::make_unique<frmMain>([language] { return language; });
+    m_window->setBeep([this] { ++m_beeps; });
+    // A day on which the built-in data is current.
+    m_window->setToday(QDate(2026, 12, 13));
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qFatal("the window did not become active");
+    return m_window.get();
+}
+
+bool BankLinesTest::shows(QLabel *line, const QString &text)
+{
+    const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, line->width());
+    if (line->text() != shown || line->fontMetrics().horizontalAdvance(shown) > line->width() || !line->toolTip().contains(text)) {
+        qWarning("%s shows '%s' (tool tip '%s'), expected '%s'", qPrintable(line->objectName()), qPrintable(line->text()), qPrintable(line->toolTip()),
+            qPrintable(text));
+        return false;
+    }
+    return true;
+}
+
+void BankLinesTest::type(const char *name, const QString &text)
+{
+    QLineEdit *target = box(name);
+    target->setFocus();
+    target->selectAll();
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, text);
+}
+
+void BankLinesTest::linesFollowTheInput_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("bankCode");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("iban");
+    QTest::addColumn<QString>("bankLine");
+    QTest::addColumn<bool>("bankWarns");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("noteWarns");
+
+    const QString dot = QString::fromUtf8(" \u00b7 ");
+    for (const QString language : { QStringLiteral("de"), QStringLiteral("en") }) {
+        const bool de = language == QLatin1String("de");
+        const QByteArray tag = language.toLatin1() + ": ";
+        QTest::newRow(tag + "known bank, plain IBAN") << language << "37040044"
+                                                      << "0532013000"
+                                                      << "DE"
+                                                      << "DE89370400440532013000"
+                                                      << "Commerzbank" + dot + "COBADEFFXXX" << false << "" << false;
+        QTest::newRow(tag + "bank code alone") << language << "37040044"
+                                               << ""
+                                               << "DE"
+                                               << "DE68370400440000000000"
+                                               << "Commerzbank" + dot + "COBADEFFXXX" << false << "" << false;
+        QTest::newRow(tag + "unknown bank code") << language << "12345678"
+                                                 << "1234567890"
+                                                 << "DE"
+                                                 << "DE87123456781234567890"
+                                                 << (de ? QString::fromUtf8("Bankleitzahl unbekannt") : QStringLiteral("Unknown bank code")) << true << ""
+                                                 << false;
+        QTest::newRow(tag + "seven digits") << language << "3704004"
+                                            << "532013000"
+                                            << "DE"
+                                            << "DE85037040040532013000"
+                                            << "" << false << "" << false;
+        QTest::newRow(tag + "letter in the bank code") << language << "3704004A"
+                                                       << "532013000"
+                                                       << "DE"
+                                                       << "DE063704004A0532013000"
+                                                       << "" << false << "" << false;
+        QTest::newRow(tag + "another country") << language << "37040044"
+                                               << "532013000"
+                                               << "AT"
+                                               << "AT71370400440532013000"
+                                               << "" << false << "" << false;
+        QTest::newRow(tag + "rule pads the account")
+            << language << "23040022"
+            << "104414"
+            << "DE"
+            << "DE29230400220010441400"
+            << "Commerzbank" + dot + "COBADEFFXXX" << false
+            << (de ? QString::fromUtf8("Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14")
+                   : QString::fromUtf8("By the Bundesbank's IBAN rule 0005; plain computation: DE66 2304 0022 0000 1044 14"))
+            << false;
+        QTest::newRow(tag + "rule replaces the bank code")
+            << language << "51020000"
+            << "30009963"
+            << "DE"
+            << "DE46500202000030009963"
+            << "ODDO BHF" + dot + "BHFBDEFF500" << false
+            << (de ? QString::fromUtf8("Nach IBAN-Regel 0008 der Bundesbank; einfache Berechnung: DE05 5102 0000 0030 0099 63")
+                   : QString::fromUtf8("By the Bundesbank's IBAN rule 0008; plain computation: DE05 5102 0000 0030 0099 63"))
+            << false;
+        QTest::newRow(tag + "rule forbids an IBAN") << language << "73311600"
+                                                    << "1234567"
+                                                    << "DE"
+                                                    << ""
+                                                    << "Hypo Vorarlberg Bank" << false
+                                                    << (de ? QString::fromUtf8("F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0001)")
+                                                           : QStringLiteral("No IBAN may be formed for this account (IBAN rule 0001)"))
+                                                    << true;
+        QTest::newRow(tag + "rule unknown") << language << "37020411"
+                                            << "1234567890"
+                                            << "DE"
+                                            << "DE07370204111234567890"
+                                            << "TOYOTA Kreditbank (GF EG)" + dot + "TFSEDE31XXX" << false
+                                            << (de ? QString::fromUtf8("IBAN-Regel unbekannt \u2013 IBAN bei der Bank best\u00e4tigen")
+                                                   : QString::fromUtf8("IBAN rule unknown \u2013 confirm the IBAN with the bank"))
+                                            << false;
+    }
+}
+
+void BankLinesTest::linesFollowTheInput()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, bankCode);
+    QFETCH(QString, account);
+    QFETCH(QString, country);
+    QFETCH(QString, iban);
+    QFETCH(QString, bankLine);
+    QFETCH(bool, bankWarns);
+    QFETCH(QString, note);
+    QFETCH(bool, noteWarns);
+
+    start(language == QLatin1String("de") ? u"de-DE" : u"en-US");
+    // WHEN the inputs are typed, the account last, and the account box is left
+    box("tLCO")->setText(country);
+    type("tBLZ", bankCode);
+    type("tKNO", account);
+    box("tLCO")->setFocus();
+
+    QCOMPARE(box("tIBAN")->text(), iban);
+    QVERIFY(shows(label("lBank"), bankLine));
+    QVERIFY(shows(label("lNote"), note));
+    const QColor normal = m_window->palette().color(QPalette::WindowText);
+    QCOMPARE(label("lBank")->palette().color(QPalette::WindowText) != normal, bankWarns);
+    QCOMPARE(label("lNote")->palette().color(QPalette::WindowText) != normal, noteWarns);
+}
+
+void BankLinesTest::noIbanLeavesTheClipboardAlone()
+{
+    start(u"de-DE");
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    type("tBLZ", QStringLiteral("73311600"));
+    type("tKNO", QStringLiteral("1234567"));
+    QCOMPARE(box("tIBAN")->text(), QString());
+    QCOMPARE(label("lIBANx")->text(), QString());
+    // WHEN Enter is pressed with no IBAN to copy
+    QTest::keyClick(box("tKNO"), Qt::Key_Return);
+    QCOMPARE(m_beeps, 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+void BankLinesTest::checkWarningWaitsUntilTheAccountIsComplete()
+{
+    start(u"de-DE");
+    const QString warning = QString::fromUtf8("Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 13)");
+    type("tBLZ", QStringLiteral("37040044"));
+    // WHEN nine of ten digits are typed, the box keeps the focus and nothing is said yet
+    type("tKNO", QStringLiteral("053203100"));
+    QVERIFY(box("tKNO")->hasFocus());
+    QCOMPARE(label("lNote")->text(), QString());
+    // WHEN the tenth digit fills the box, the focus moves on and the check speaks
+    QTest::keyClick(box("tKNO"), Qt::Key_0);
+    QVERIFY(!box("tKNO")->hasFocus());
+    QVERIFY(shows(label("lNote"), warning));
+    QCOMPARE(box("tIBAN")->text(), QStringLiteral("DE59370400440532031000")); // a warning, never a block
+    // WHEN the account changes, the warning goes at once
+    box("tKNO")->setFocus();
+    QTest::keyClick(box("tKNO"), Qt::Key_Backspace);
+    QCOMPARE(label("lNote")->text(), QString());
+    // WHEN the same number is typed without its leading zero and left by Tab, it is judged then
+    type("tKNO", QStringLiteral("532031000"));
+    QCOMPARE(label("lNote")->text(), QString());
+    QTest::keyClick(box("tKNO"), Qt::Key_Tab);
+    QVERIFY(shows(label("lNote"), warning));
+    // A right account number gets no warning, and the tool tip says the check passed.
+    type("tKNO", QStringLiteral("0532013000"));
+    QCOMPARE(label("lNote")->text(), QString());
+    QVERIFY(label("lNote")->toolTip().contains(QString::fromUtf8("Pr\u00fcfziffer stimmt")));
+}
+
+void BankLinesTest::oldDataAsksForAnUpdate()
+{
+    start(u"de-DE");
+    type("tBLZ", QStringLiteral("37040044"));
+    type("tKNO", QStringLiteral("0532013000"));
+    QCOMPARE(label("lNote")->text(), QString());
+    m_window->setToday(QDate(2027, 6, 1));
+    QVERIFY(shows(label("lNote"), QString::fromUtf8("Bankdaten vom 07.09.2026 \u2013 bitte aktualisieren")));
+}
+
+void BankLinesTest::longNameIsElidedAndWholeInTheToolTip()
+{
+    start(u"de-DE");
+    // The longest name in the data.
+    type("tBLZ", QStringLiteral("40030000"));
+    QLabel *bank = label("lBank");
+    QVERIFY(bank->text().contains(QChar(0x2026)));
+    QVERIFY(bank->fontMetrics().horizontalAdvance(bank->text()) <= bank->width());
+    QVERIFY(bank->toolTip().contains(QString::fromUtf8("M\u00fcnsterl\u00e4ndische Bank Thie,Zndl. d.VR-Bank Westm\u00fcnst.-alt-")));
+}
+
+// One record of the Bundesbank's bank code file (174 characters, ISO 8859-1): a main record.
+static QByteArray bundesbankRecord(const char *code, const QString &name, const QString &place, const char *bic, const char *method, const char *rule)
+{
+    const auto field = [](const QByteArray &text, int width) { return text.leftJustified(width, ' ', true); };
+    QByteArray line = QByteArray(code) + '1' + field(name.toLatin1(), 58) + "10117" + field(place.toLatin1(), 35) + field(name.toLatin1(), 27) + "00000"
+        + field(bic, 11) + method + "000001" + 'U' + '0' + "00000000" + rule;
+    Q_ASSERT(line.size() == 174);
+    return line + "\r\n";
+}
+
+void BankLinesTest::usersBankFileReplacesTheBuiltInTable()
+{
+    QDir().mkpath(bankFolder());
+    QFile file(bankFolder() + QStringLiteral("/blz_2026_12_08.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bundesbankRecord("37040044", QString::fromUtf8("Commerzbank K\u00f6ln"), QString::fromUtf8("K\u00f6ln"), "COBADEFFXXX", "13", "000503"));
+    file.write(bundesbankRecord("99999999", QStringLiteral("Neue Testbank"), QStringLiteral("Berlin"), "NEUEDEB1XXX", "09", "000000"));
+    file.close();
+
+    start(u"de-DE");
+    type("tBLZ", QStringLiteral("99999999"));
+    // The file is read after the window is painted; then the lines are computed anew.
+    QTRY_COMPARE(label("lBank")->text(), QString::fromUtf8("Neue Testbank \u00b7 NEUEDEB1XXX"));
+    QVERIFY(label("lBank")->toolTip().contains(QStringLiteral("08.12.2026")));
+    type("tBLZ", QStringLiteral("37040044"));
+    QVERIFY(shows(label("lBank"), QString::fromUtf8("Commerzbank K\u00f6ln \u00b7 COBADEFFXXX")));
+    QVERIFY(label("lBank")->toolTip().contains(QString::fromUtf8("K\u00f6ln")));
+}
+
+void BankLinesTest::brokenBankFileKeepsTheBuiltInTable()
+{
+    QDir().mkpath(bankFolder());
+    QFile file(bankFolder() + QStringLiteral("/blz_2026_12_08.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is not a bank code file\n");
+    file.close();
+
+    start(u"de-DE");
+    type("tBLZ", QStringLiteral("37040044"));
+    // Give the reading time to finish, then the built-in data still answers.
+    QTest::qWait(200);
+    QVERIFY(shows(label("lBank"), QString::fromUtf8("Commerzbank \u00b7 COBADEFFXXX")));
+}
+
+QTEST_MAIN(BankLinesTest)
+#include "banklines_test.moc"
