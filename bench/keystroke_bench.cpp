@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
-// The cost of a painted keystroke in the bank code box of the real window, beside the same
+// The cost of a painted keystroke in the account box of the real window, beside the same
 // keystrokes in a plain QLineEdit of an otherwise empty dialog, alternating in blocks within one
-// run. Every key changes the text (digits up to seven, then as many Backspaces, so the focus
-// never moves on), and the pending paint runs after each key. Also reported: the keystroke alone,
-// without painting, which is the work of one Change (filter, Calc, both outputs).
+// run. The bank code is a Commerzbank one (23040022), so every key is a German account under an
+// IBAN rule: bank lookup, rule, check digits, both forms, the bank and note lines. Every key
+// changes the text (digits up to nine, then as many Backspaces, so the focus never moves on), and
+// the pending paint runs after each key. Also reported: the keystroke alone, without painting,
+// which is the work of one Change.
 // Usage: keystroke_bench [KEYS]   (default 100000; run with QT_QPA_PLATFORM=offscreen)
 #include <QApplication>
 #include <QDialog>
@@ -25,12 +27,12 @@ namespace
 // Types "keys" keys into "box"; returns the nanoseconds it took.
 qint64 typeKeys(QLineEdit *box, long keys, bool paint)
 {
-    static const Qt::Key digits[] = { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7 };
+    static const Qt::Key digits[] = { Qt::Key_1, Qt::Key_0, Qt::Key_4, Qt::Key_4, Qt::Key_1, Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_3 };
     QElapsedTimer timer;
     timer.start();
     for (long i = 0; i < keys; ++i) {
-        const long step = i % 14;
-        QTest::keyClick(box, step < 7 ? digits[step] : Qt::Key_Backspace);
+        const long step = i % 18;
+        QTest::keyClick(box, step < 9 ? digits[step] : Qt::Key_Backspace);
         if (paint)
             QCoreApplication::processEvents(); // the update request: paint and flush
     }
@@ -58,7 +60,8 @@ int main(int argc, char *argv[])
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 
     frmMain window([] { return std::u16string(u"de"); });
-    QLineEdit *bankCode = window.findChild<QLineEdit *>(QStringLiteral("tBLZ"));
+    window.findChild<QLineEdit *>(QStringLiteral("tBLZ"))->setText(QStringLiteral("23040022"));
+    QLineEdit *account = window.findChild<QLineEdit *>(QStringLiteral("tKNO"));
     QDialog plainDialog;
     QLineEdit plainBox(&plainDialog);
     plainDialog.resize(window.size());
@@ -68,9 +71,9 @@ int main(int argc, char *argv[])
     const long perBlock = keys / blocks;
     qint64 windowPainted = 0, plainPainted = 0, windowUnpainted = 0, plainUnpainted = 0;
     for (int block = 0; block < blocks; ++block) {
-        showAndFocus(&window, bankCode);
-        windowPainted += typeKeys(bankCode, perBlock, true);
-        windowUnpainted += typeKeys(bankCode, perBlock / 10, false);
+        showAndFocus(&window, account);
+        windowPainted += typeKeys(account, perBlock, true);
+        windowUnpainted += typeKeys(account, perBlock / 10, false);
         QCoreApplication::processEvents();
         window.hide();
         showAndFocus(&plainDialog, &plainBox);
@@ -82,7 +85,7 @@ int main(int argc, char *argv[])
     const double typed = double(perBlock) * blocks;
     const double windowKey = windowPainted / typed / 1000, plainKey = plainPainted / typed / 1000;
     const double windowChange = windowUnpainted / (typed / 10) / 1000, plainChange = plainUnpainted / (typed / 10) / 1000;
-    std::printf("painted keystroke: window %.2f us, plain line edit %.2f us, ratio %.2f (goal <= 2.5)\n", windowKey, plainKey, windowKey / plainKey);
+    std::printf("painted keystroke: window %.2f us, plain line edit %.2f us, ratio %.2f (goal <= 3)\n", windowKey, plainKey, windowKey / plainKey);
     std::printf("keystroke without painting: window %.2f us, plain line edit %.2f us; one Change %.2f us (goal < 10)\n", windowChange, plainChange,
         windowChange - plainChange);
     return 0;
