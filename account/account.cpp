@@ -33,12 +33,11 @@ void computeGermanIban(std::string_view bankCode, std::string_view accountNumber
     std::copy_n(accountNumber.end() - numberLength, numberLength, number.begin());
     thread_local iban::Iban computed;
     iban::computeInto({ bank.data(), bankLength }, { number.data(), numberLength }, u"DE", computed);
-    // Digits only: 22 characters, and 27 in the paper form (22 is no multiple of four, so no
-    // trailing blank).
+    // Digits only, always 22 characters ("DE", 2 check digits, 8 and 10 padded digits), and 27 in
+    // the paper form (22 is no multiple of four, so no trailing blank): copies of a fixed size.
     const auto narrow = [](char16_t c) { return char(c); };
-    std::transform(
-        computed.electronic.begin(), computed.electronic.begin() + std::min<std::size_t>(22, computed.electronic.size()), electronic.begin(), narrow);
-    std::transform(computed.paper.begin(), computed.paper.begin() + std::min<std::size_t>(27, computed.paper.size()), paper.begin(), narrow);
+    std::transform(computed.electronic.begin(), computed.electronic.begin() + electronic.size(), electronic.begin(), narrow);
+    std::transform(computed.paper.begin(), computed.paper.begin() + paper.size(), paper.begin(), narrow);
 }
 
 std::string_view view(const std::array<char, 8> &code) { return { code.data(), code.size() }; }
@@ -67,6 +66,24 @@ std::optional<std::chrono::sys_days> readDate(std::string_view text)
     if (!date.ok())
         return std::nullopt;
     return std::chrono::sys_days(date);
+}
+
+// Returns isOutdated("edition", "today"), remembered for the last two dates asked: the command
+// line asks for each of a million rows with the same two (reading them was about 190 of its 3,300
+// instructions per row).
+bool isOutdatedRemembered(std::string_view edition, std::string_view today)
+{
+    thread_local bool known = false;
+    thread_local std::string lastEdition;
+    thread_local std::string lastToday;
+    thread_local bool outdated = false;
+    if (!known || edition != lastEdition || today != lastToday) {
+        known = true;
+        lastEdition = edition;
+        lastToday = today;
+        outdated = isOutdated(edition, today);
+    }
+    return outdated;
 }
 
 } // namespace
@@ -129,7 +146,7 @@ Answer answer(const bankdata::Table &table, std::string_view bankCode, std::stri
     add(Note::RuleUnknown, a.enteredBank && outcome.status != ibanrules::RuleStatus::Known);
     add(Note::BankCodeUnknown, !a.enteredBank);
     add(Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
-    add(Note::DataOutdated, isOutdated(table.edition().names, today));
+    add(Note::DataOutdated, isOutdatedRemembered(table.edition().names, today));
     return a;
 }
 
