@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: MIT
 #include "notetext.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace account
 {
 
 std::string ruleNumber(int rule)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", rule < 0 ? 0 : rule / 100);
-    return text;
+    // At least four digits, without printf: quindle-iban writes it into one row in ten, and
+    // snprintf was about 100 of its 3,100 instructions per row.
+    char digits[16];
+    const char *const end = std::to_chars(digits, digits + sizeof digits, rule < 0 ? 0 : rule / 100).ptr;
+    const std::size_t length = std::size_t(end - digits);
+    std::string text(length < 4 ? 4 - length : 0, '0');
+    return text.append(digits, length);
 }
 
 std::string dateText(std::string_view isoDate, Language language)

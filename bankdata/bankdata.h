@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ public:
     static const Table &builtIn();
 
     // Makes a table of "records" (in any order; of a bank code listed twice the first record
-    // counts) with the editions "edition".
+    // counts; a record whose bank code is not 8 digits is left out) with the editions "edition".
     Table(std::vector<BankRecord> records, Edition edition);
     Table(Table &&) = default;
     Table &operator=(Table &&) = default;
@@ -66,11 +67,16 @@ public:
     const Edition &edition() const { return m_edition; }
 
 private:
-    Table(std::span<const Bank> banks, Edition edition);
+    Table(std::span<const Bank> banks, std::span<const std::uint32_t> codes, Edition edition);
 
     std::vector<BankRecord> m_records; // what the views of a table read from a file point into
     std::vector<Bank> m_owned;
+    std::vector<std::uint32_t> m_ownedCodes;
     std::span<const Bank> m_banks;
+    // The banks' codes as numbers, in the same order: a look-up converts the code it is given
+    // once and compares numbers, not texts (searching the texts cost about 600 instructions a
+    // look-up, and the command line looks up a million codes a second).
+    std::span<const std::uint32_t> m_codes;
     Edition m_edition;
 };
 

@@ -18,6 +18,7 @@ if(NOT _header STREQUAL "bank_code\tname\tbic\tcheck_method\tiban_rule")
 endif()
 
 set(_rows "")
+set(_codes "")
 set(_previous "")
 foreach(_line IN LISTS _lines)
     # A list of the five fields; empty fields stay in place because tabs become semicolons.
@@ -46,6 +47,8 @@ foreach(_line IN LISTS _lines)
         message(FATAL_ERROR "${BANKS}: IBAN rule '${_rule}' of ${_code} is not 6 digits")
     endif()
     string(APPEND _rows "    {\"${_code}\", \"${_name}\", {}, \"${_bic}\", \"${_method}\", ${_rule}, false, {}},\n")
+    math(EXPR _number "1${_code} - 100000000") # without leading zeros, which would make it octal
+    string(APPEND _codes "    ${_number},\n")
 endforeach()
 
 file(WRITE "${OUTPUT}.tmp" "// Generated from ${BANKS} by generate_table.cmake: do not edit.
@@ -57,9 +60,13 @@ namespace
 {
 constexpr Bank banks[] = {
 ${_rows}};
+constexpr std::uint32_t codes[] = {
+${_codes}};
+static_assert(std::size(codes) == std::size(banks));
 } // namespace
 
 extern const std::span<const Bank> builtInBanks = banks;
+extern const std::span<const std::uint32_t> builtInCodes = codes;
 extern const Edition builtInEdition{\"${_edition_names}\", \"${_edition_check_methods}\", \"${_edition_iban_rules}\"};
 
 } // namespace bankdata

@@ -5,6 +5,7 @@
 #include "bundesbankfile.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -66,6 +67,31 @@ std::optional<Table> readUserBankFile(const std::filesystem::path &folder, const
     if (!result.table || result.skippedLines > 0)
         return std::nullopt;
     return std::move(result.table);
+}
+
+std::filesystem::path userDataFolder(const std::function<const char *(const char *)> &variable)
+{
+    // A variable that is unset, empty or (by the XDG rules) relative names no folder.
+    const auto folder = [&variable](const char *name) {
+        const char *value = variable(name);
+        const std::filesystem::path path = value ? value : "";
+        return path.is_absolute() ? path : std::filesystem::path();
+    };
+    const std::filesystem::path ours = std::filesystem::path("Kestmoor") / "Quindle";
+#ifdef _WIN32
+    const std::filesystem::path appData = folder("APPDATA");
+    return appData.empty() ? appData : appData / ours;
+#else
+    if (const std::filesystem::path dataHome = folder("XDG_DATA_HOME"); !dataHome.empty())
+        return dataHome / ours;
+    const std::filesystem::path home = folder("HOME");
+    return home.empty() ? home : home / ".local" / "share" / ours;
+#endif
+}
+
+std::filesystem::path userDataFolder()
+{
+    return userDataFolder([](const char *name) -> const char * { return std::getenv(name); });
 }
 
 } // namespace bankdata

@@ -4,6 +4,7 @@
 
 #include "forms.h"
 #include "progver.h"
+#include "userbankfile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,8 +36,8 @@ std::string utf8(std::u16string_view text)
     return bytes;
 }
 
-// Converts the CSV file "path".
-int convertFile(const Options &options, const std::string &path, Io &io)
+// Converts the CSV file "path" with the bank data "table".
+int convertFile(const Options &options, const bankdata::Table &table, const std::string &path, Io &io)
 {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
@@ -53,7 +54,7 @@ int convertFile(const Options &options, const std::string &path, Io &io)
         while (count < 0 && errno == EINTR);
         return std::ptrdiff_t(count);
     };
-    const int result = convertCsv(options, source, size, io);
+    const int result = convertCsv(options, table, source, size, io);
     ::close(file);
     return result;
 }
@@ -76,13 +77,18 @@ int run(std::span<const std::string_view> arguments, Io &io)
         io.out("quindle-iban " + utf8(version::ProgVer()) + "\n");
         return Success;
     case Options::Mode::Single:
-        return runSingle(options, io);
     case Options::Mode::Csv:
         break;
     }
+    // A newer bank code file in the user's data folder takes the built-in table's place, as in
+    // the window.
+    const std::optional<bankdata::Table> userTable = bankdata::readUserBankFile(io.dataFolder, bankdata::Table::builtIn());
+    const bankdata::Table &table = userTable ? *userTable : bankdata::Table::builtIn();
+    if (options.mode == Options::Mode::Single)
+        return runSingle(options, table, io);
     if (options.file.empty() || options.file == "-")
-        return convertCsv(options, io.input, io.inputSize, io);
-    return convertFile(options, options.file, io);
+        return convertCsv(options, table, io.input, io.inputSize, io);
+    return convertFile(options, table, options.file, io);
 }
 
 } // namespace cli

@@ -6,6 +6,7 @@
 #include "csvwriter.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ struct Io {
     Sink err;
     bool errIsTerminal = false;
     std::string today; // YYYY-MM-DD, for the age of the bank data
+    std::filesystem::path dataFolder; // where a newer bank code file of the user's may be; empty: none
     std::size_t bufferSize = std::size_t(1) << 20; // of the CSV reader and writer each
     std::uint64_t progressFrom = std::uint64_t(4) << 20; // a larger input file shows progress on a terminal
 };
@@ -41,7 +43,7 @@ struct Io {
 // returns the exit status.
 int run(std::span<const std::string_view> arguments, Io &io);
 
-// Returns the process's standard input, output and error, and today's date.
+// Returns the process's standard input, output and error, today's date and the user's data folder.
 Io standardIo();
 
 } // namespace cli

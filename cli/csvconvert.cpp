@@ -142,7 +142,7 @@ private:
 
 } // namespace
 
-int convertCsv(const Options &options, const Source &input, std::uint64_t inputSize, Io &io)
+int convertCsv(const Options &options, const bankdata::Table &table, const Source &input, std::uint64_t inputSize, Io &io)
 {
     CsvReader reader(input, options.separator, io.bufferSize);
     Progress progress(io, inputSize);
@@ -211,7 +211,6 @@ int convertCsv(const Options &options, const Source &input, std::uint64_t inputS
     writer.writeField(language == account::Language::English ? "Note" : "Hinweis");
     writer.write(lineEnd);
 
-    const bankdata::Table &table = bankdata::Table::builtIn();
     const char separator = reader.separator();
     enum class Quoting : std::uint8_t { Unknown, None, Needed };
     std::vector<Quoting> textQuoting(table.banks().size(), Quoting::Unknown);

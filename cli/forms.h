@@ -5,15 +5,22 @@
 #include "arguments.h"
 #include "cli.h"
 
+namespace bankdata
+{
+class Table;
+}
+
 // The two forms of the command, called by `run` once the arguments are read.
 namespace cli
 {
 
-// Prints the IBAN of the one account of "options" to "io"; returns the exit status.
-int runSingle(const Options &options, Io &io);
+// Prints the IBAN of the one account of "options", answered from the bank data "table", to "io";
+// returns the exit status.
+int runSingle(const Options &options, const bankdata::Table &table, Io &io);
 
 // Converts the CSV from "input" (of "inputSize" bytes when known, else 0) to io.out, as
-// "options" ask, with the summary on io.err; returns the exit status.
-int convertCsv(const Options &options, const Source &input, std::uint64_t inputSize, Io &io);
+// "options" ask, answering from the bank data "table", with the summary on io.err; returns the
+// exit status.
+int convertCsv(const Options &options, const bankdata::Table &table, const Source &input, std::uint64_t inputSize, Io &io);
 
 } // namespace cli

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli.h"
 
+#include "userbankfile.h"
+
 #include <cerrno>
 #include <ctime>
 #include <sys/stat.h>
@@ -53,6 +55,7 @@ Io standardIo()
     char date[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
     io.today = date;
+    io.dataFolder = bankdata::userDataFolder();
     return io;
 }
 

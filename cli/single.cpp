@@ -36,7 +36,7 @@ std::string ruleText(int rule)
 }
 
 // The lines of --verbose after the IBAN: one "key: value" each.
-std::string details(const account::Answer &answer, account::Language language)
+std::string details(const account::Answer &answer, const bankdata::Edition &edition, account::Language language)
 {
     std::string lines = "paper: " + std::string(answer.paper.data(), answer.paper.size()) + "\n";
     if (answer.bank) {
@@ -49,13 +49,13 @@ std::string details(const account::Answer &answer, account::Language language)
         lines += " (method " + std::string(answer.checkMethod) + ")";
     lines += "\n";
     for (int i = 0; i < answer.noteCount; ++i)
-        lines += "note: " + account::noteText(answer, answer.notes[i], bankdata::Table::builtIn().edition(), language) + "\n";
+        lines += "note: " + account::noteText(answer, answer.notes[i], edition, language) + "\n";
     return lines;
 }
 
 } // namespace
 
-int runSingle(const Options &options, Io &io)
+int runSingle(const Options &options, const bankdata::Table &table, Io &io)
 {
     const account::Language language = options.english ? account::Language::English : account::Language::German;
     std::array<char, 32> bankScratch;
@@ -68,7 +68,6 @@ int runSingle(const Options &options, Io &io)
         return BadInput;
     }
 
-    const bankdata::Table &table = bankdata::Table::builtIn();
     const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today);
     const auto text = [&](account::Note note) { return account::noteText(answer, note, table.edition(), language); };
     if (!hasIban(answer)) {
@@ -80,7 +79,7 @@ int runSingle(const Options &options, Io &io)
     std::string out(answer.iban.data(), answer.iban.size());
     out += '\n';
     if (options.verbose)
-        out += details(answer, language);
+        out += details(answer, table.edition(), language);
     io.out(out);
     // Without --verbose the warnings still reach the user, apart from the script's output.
     if (!options.verbose) {

@@ -3,6 +3,7 @@
 // Any bytes as CSV, read in pieces of any size through a buffer of any size, checked against a
 // plain reader that takes the whole text at once; then converted as quindle-iban --csv does, whose
 // output must hold as many records as the input, each starting with the input's fields.
+#include "bankdata.h"
 #include "forms.h"
 #include "fuzz_input.h"
 
@@ -142,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     io.err = [](std::string_view) { return true; };
     io.today = "2026-10-01";
     io.bufferSize = capacity;
-    if (cli::convertCsv(options, pieces(text, piece), 0, io) == cli::BadInput)
+    if (cli::convertCsv(options, bankdata::Table::builtIn(), pieces(text, piece), 0, io) == cli::BadInput)
         return 0;
     FUZZ_CHECK(output.starts_with(byteOrderMark) == text.starts_with(byteOrderMark));
     const std::vector<Record> rows = referenceRecords(output, separator);

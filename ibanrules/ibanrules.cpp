@@ -353,6 +353,11 @@ bool passesMethod63Core(const std::array<char, 10> &account)
 
 Outcome apply(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::optional<int> forcedRule)
 {
+    return apply(table.find(bankCode), bankCode, accountNumber, forcedRule);
+}
+
+Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string_view accountNumber, std::optional<int> forcedRule)
+{
     Outcome outcome;
     if (bankCode.size() != 8 || !isDigits(bankCode) || accountNumber.empty() || accountNumber.size() > 10 || !isDigits(accountNumber)) {
         refuse(outcome, Refusal::BadInput);
@@ -363,7 +368,6 @@ Outcome apply(const bankdata::Table &table, std::string_view bankCode, std::stri
     const Account entered = padded(accountNumber);
     outcome.accountNumber = entered;
 
-    const bankdata::Bank *bank = table.find(bankCode);
     const int rule = forcedRule ? *forcedRule : bank ? bank->ibanRule : -1;
     if (rule < 0) {
         outcome.status = RuleStatus::NoRuleInData;

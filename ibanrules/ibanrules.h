@@ -9,6 +9,7 @@
 namespace bankdata
 {
 class Table;
+struct Bank;
 }
 
 // The Deutsche Bundesbank's IBAN rules: which bank code and account number go into the IBAN of a
@@ -58,5 +59,9 @@ struct Outcome {
 // bank's own rule, for tests. Other input is refused with Refusal::BadInput, and then only
 // "formed" and "refusal" carry meaning.
 Outcome apply(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::optional<int> forcedRule = std::nullopt);
+
+// The same for a caller that has looked the bank up already: "bank" is the bank with bank code
+// "bankCode" in the caller's table, or nullptr when there is none.
+Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string_view accountNumber, std::optional<int> forcedRule = std::nullopt);
 
 } // namespace ibanrules

@@ -93,6 +93,15 @@ TEST(NoteText, RuleAndCheckNotes)
     EXPECT_EQ(account::noteText(refused, Note::NoIban, table.edition(), Language::German), "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0001)");
 }
 
+TEST(NoteText, RuleNumbers)
+{
+    // rule * 100 + version in, the rule's four digits out; -1 (no rule) and an unknown number too.
+    const std::pair<int, const char *> cases[]
+        = { { 503, "0005" }, { 4201, "0042" }, { 100, "0001" }, { 0, "0000" }, { -1, "0000" }, { 123456, "1234" }, { 1234567, "12345" } };
+    for (const auto &[rule, text] : cases)
+        EXPECT_EQ(account::ruleNumber(rule), text) << rule;
+}
+
 TEST(Input, GermanInputIsEightAndOneToTenDigits)
 {
     EXPECT_TRUE(account::isGermanInput("37040044", "1"));

@@ -73,13 +73,19 @@ TEST(BuiltInTable, Edition)
 
 TEST(OwnedTable, SortsAndKeepsTheFirstRecordOfACode)
 {
-    std::vector<bankdata::BankRecord> records(3);
+    std::vector<bankdata::BankRecord> records(5);
     records[0] = { "50010517", "ING-DiBa", "Frankfurt am Main", "INGDDEFFXXX", "C9", 0, false, "" };
     records[1] = { "10020000", "Old Bank", "Berlin", "", "09", -1, true, "10010010" };
     records[2] = { "50010517", "Duplicate", "", "", "", -1, false, "" };
+    // No bank code: left out, so that the codes searched as numbers stay in order.
+    records[3] = { "1002000", "Seven Digits", "", "", "", -1, false, "" };
+    records[4] = { "1002000A", "A Letter", "", "", "", -1, false, "" };
     bankdata::Table table(std::move(records), { "2026-12-08", "2026-12-08", "2024-12-09" });
     ASSERT_EQ(table.banks().size(), 2u);
     EXPECT_EQ(table.banks()[0].code, "10020000");
+    EXPECT_EQ(table.find("1002000A"), nullptr);
+    EXPECT_EQ(table.find("10020001"), nullptr);
+    EXPECT_EQ(table.find("60000000"), nullptr); // past the last code
     const bankdata::Bank *ing = table.find("50010517");
     ASSERT_NE(ing, nullptr);
     EXPECT_EQ(ing->name, "ING-DiBa");

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
+#include <string>
 
 namespace
 {
@@ -60,6 +62,41 @@ TEST_F(UserBankFile, BuiltInTableStays)
     fs::remove(m_folder / "blz_2026_12_08.txt");
     put("blz_2026_12_08_current.txt", "blz_2026_06_08.txt");
     EXPECT_FALSE(read()) << "a file older than the built-in data";
+}
+
+// The folder by the environment: XDG_DATA_HOME wins over HOME, and a variable that is empty or
+// relative counts as unset (the XDG Base Directory rules); on Windows only APPDATA counts.
+TEST(UserDataFolder, FromTheEnvironment)
+{
+    using Environment = std::map<std::string, std::string>;
+    struct Case {
+        const char *name;
+        Environment environment;
+        fs::path folder;
+    };
+#ifdef _WIN32
+    const Case cases[] = {
+        { "APPDATA", { { "APPDATA", "C:\\Users\\a\\AppData\\Roaming" }, { "HOME", "C:\\Users\\a" } }, "C:\\Users\\a\\AppData\\Roaming\\Kestmoor\\Quindle" },
+        { "none", { { "HOME", "C:\\Users\\a" } }, {} },
+    };
+#else
+    const Case cases[] = {
+        { "XDG_DATA_HOME", { { "XDG_DATA_HOME", "/data" }, { "HOME", "/home/a" } }, "/data/Kestmoor/Quindle" },
+        { "HOME", { { "HOME", "/home/a" } }, "/home/a/.local/share/Kestmoor/Quindle" },
+        { "empty XDG_DATA_HOME", { { "XDG_DATA_HOME", "" }, { "HOME", "/home/a" } }, "/home/a/.local/share/Kestmoor/Quindle" },
+        { "relative XDG_DATA_HOME", { { "XDG_DATA_HOME", "data" }, { "HOME", "/home/a" } }, "/home/a/.local/share/Kestmoor/Quindle" },
+        { "none", {}, {} },
+        { "relative HOME", { { "HOME", "home" } }, {} },
+    };
+#endif
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto variable = [&c](const char *name) -> const char * {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(bankdata::userDataFolder(variable), c.folder);
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the built quindle-iban as a script would and checks its exit statuses and its first line.
-# Usage: exit_status_test.sh QUINDLE_IBAN FIXTURE_DIR
+# Usage: exit_status_test.sh QUINDLE_IBAN FIXTURE_DIR BANK_FILE_FIXTURE_DIR
 set -uo pipefail
-program=$1 data=$2
+program=$1 data=$2 bankFiles=$3
 failures=0
+# A machine's own data folder must not change the answers.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/empty
 
 expect() { # STATUS ARGUMENT... (standard input from /dev/null)
     local want=$1
@@ -42,6 +46,34 @@ iban=$("$program" 23040022 104414 2>/dev/null)
 # Standard input, and a pipe as standard output.
 rows=$("$program" --csv <"$data/empty-lines.csv" 2>/dev/null | grep -c DE19200505500001501832)
 [ "$rows" = 2 ] || { echo "FAIL: --csv from standard input gave $rows IBANs, expected 2"; failures=$((failures + 1)); }
+
+# A newer bank code file in the user's data folder answers instead of the built-in data: it knows
+# 37040044, and not 23040022. The folder is $XDG_DATA_HOME/Kestmoor/Quindle, else
+# $HOME/.local/share/Kestmoor/Quindle.
+for folder in "$work/xdg/Kestmoor/Quindle" "$work/home/.local/share/Kestmoor/Quindle"; do
+    mkdir -p "$folder"
+    cp "$bankFiles/blz_2026_12_08_current.txt" "$folder/blz_2026_12_08.txt"
+done
+withData() { # XDG_DATA_HOME|HOME COMMAND...
+    if [ "$1" = XDG_DATA_HOME ]; then
+        shift
+        XDG_DATA_HOME=$work/xdg HOME=$work/home-without-data "$@"
+    else
+        shift
+        env -u XDG_DATA_HOME HOME="$work/home" "$@"
+    fi
+}
+for variable in XDG_DATA_HOME HOME; do
+    said=$(withData $variable "$program" 23040022 104414 2>&1 >/dev/null)
+    got=$?
+    [ "$got" = 1 ] && [ "$said" = "quindle-iban: Bankleitzahl unbekannt" ] ||
+        { echo "FAIL: with a bank code file from $variable, 23040022 gave $got and '$said'"; failures=$((failures + 1)); }
+    iban=$(withData $variable "$program" 37040044 532013000 2>/dev/null)
+    [ "$iban" = DE89370400440532013000 ] || { echo "FAIL: with a bank code file from $variable, 37040044 gave '$iban'"; failures=$((failures + 1)); }
+    note=$(printf 'BLZ;Konto\n23040022;104414\n' | withData $variable "$program" --csv 2>/dev/null | sed -n 2p)
+    [ "$note" = "23040022;104414;;;;Bankleitzahl unbekannt" ] ||
+        { echo "FAIL: with a bank code file from $variable, --csv gave '$note'"; failures=$((failures + 1)); }
+done
 
 [ "$failures" = 0 ] && echo "all exit statuses as expected"
 exit $((failures > 0))
