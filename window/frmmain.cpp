@@ -180,8 +180,10 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
 
     setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2295 / twipsPerPixelY()));
     placeTwips(Frame, 90, 30, 3915, 2175);
-    // An etched line around the controls, as frames without a caption are drawn. (Cheaper to
-    // repaint beneath a changed box than a group box's rounded frame.)
+    // An etched line around the controls, as frames without a caption are drawn. A group box's
+    // rounded frame, repainted beneath every changed box, made a painted keystroke 2.78 times a
+    // plain line edit's instead of 2.01 (goal: at most 3, with runs here wandering by 0.15;
+    // bench/keystroke_bench, 2026-12-13).
     Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     placeTwips(lBLZ, 180, 210, 1080, 195);
     placeTwips(lKNO, 1590, 210, 1335, 195);
