@@ -446,7 +446,8 @@ void frmMain::paintEvent(QPaintEvent *event)
 
 void frmMain::done(int result)
 {
-    // Every way of closing (cExit, Escape, Alt+E, the close box, the system menu) ends here.
+    // Every way of closing (cExit, Escape, Alt+E, the close box, the system menu, the signals of
+    // closeOnTermination) ends here.
     if (!m_unloaded) {
         m_unloaded = true;
         Unload();
