@@ -68,17 +68,26 @@ void fromEnvironment(FuzzInput &input)
     const std::u16string code = registry::LngCode(memory);
     FUZZ_CHECK(memory.openKeyCount() == 0);
 
-    std::string locale;
+    std::string localeValue;
     for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
         const auto found = environment.find(name);
         if (found != environment.end() && !found->second.empty()) {
-            locale = registry::localeNameOf(found->second);
+            localeValue = found->second;
             break;
         }
     }
+    const std::string locale = registry::localeNameOf(localeValue);
+    // The first language of the LANGUAGE list, unless the locale is the C locale; then the locale.
+    const bool cLocale = localeValue.empty() || localeValue == "C" || localeValue == "POSIX";
     const auto language = environment.find("LANGUAGE");
-    const std::string list = language == environment.end() ? std::string() : registry::acceptLanguageOf(language->second);
-    const std::string expected = locale.empty() ? list : locale;
+    std::string first;
+    std::string_view rest = cLocale || language == environment.end() ? std::string_view() : std::string_view(language->second);
+    while (first.empty() && !rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        first = registry::localeNameOf(rest.substr(0, colon));
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    const std::string expected = first.empty() ? locale : first;
     // The stand-in's code page is ISO 8859-1: every byte comes back as the character of its value.
     std::u16string expected16;
     for (const char c : expected)

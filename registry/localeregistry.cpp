@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "localeregistry.h"
 
+#include <vector>
+
 namespace registry
 {
 namespace
@@ -20,6 +22,30 @@ std::string_view firstSet(const std::function<const char *(const char *)> &envir
     return {};
 }
 
+// The entries of the colon-separated LANGUAGE list "languages" that name a language, in the
+// registry's form.
+std::vector<std::string> languageNamesOf(std::string_view languages)
+{
+    std::vector<std::string> names;
+    while (!languages.empty()) {
+        const std::size_t colon = languages.find(':');
+        std::string name = localeNameOf(languages.substr(0, colon));
+        if (!name.empty())
+            names.push_back(std::move(name));
+        languages = colon == std::string_view::npos ? std::string_view() : languages.substr(colon + 1);
+    }
+    return names;
+}
+
+// The registry's form of a list of languages: "names" joined by commas.
+std::string joined(const std::vector<std::string> &names)
+{
+    std::string list;
+    for (const std::string &name : names)
+        list += (list.empty() ? "" : ",") + name;
+    return list;
+}
+
 } // namespace
 
 std::string localeNameOf(std::string_view posixLocale)
@@ -34,18 +60,7 @@ std::string localeNameOf(std::string_view posixLocale)
     return name;
 }
 
-std::string acceptLanguageOf(std::string_view languages)
-{
-    std::string list;
-    while (!languages.empty()) {
-        const std::size_t colon = languages.find(':');
-        const std::string name = localeNameOf(languages.substr(0, colon));
-        if (!name.empty())
-            list += (list.empty() ? "" : ",") + name;
-        languages = colon == std::string_view::npos ? std::string_view() : languages.substr(colon + 1);
-    }
-    return list;
-}
+std::string acceptLanguageOf(std::string_view languages) { return joined(languageNamesOf(languages)); }
 
 MemoryRegistry languageRegistry(const std::function<const char *(const char *)> &environment)
 {
@@ -54,12 +69,13 @@ MemoryRegistry languageRegistry(const std::function<const char *(const char *)> 
     // locale is the C locale (named "C" or "POSIX", or none set); then the locale itself.
     const std::string_view locale = firstSet(environment, { "LC_ALL", "LC_MESSAGES", "LANG" });
     const bool cLocale = locale.empty() || locale == "C" || locale == "POSIX";
-    const std::string languages = cLocale ? std::string() : acceptLanguageOf(firstSet(environment, { "LANGUAGE" }));
-    const std::string name = languages.empty() ? localeNameOf(locale) : languages.substr(0, languages.find(','));
+    const std::string_view languages = cLocale ? std::string_view() : firstSet(environment, { "LANGUAGE" });
+    const std::vector<std::string> names = languageNamesOf(languages);
+    const std::string name = names.empty() ? localeNameOf(locale) : names.front();
     if (!name.empty())
         registry.setText(kCurrentUser, "Control Panel\\International", "LocaleName", registry.fromAnsi(name));
-    if (!languages.empty())
-        registry.setText(kCurrentUser, "Software\\Microsoft\\Internet Explorer\\International", "AcceptLanguage", registry.fromAnsi(languages));
+    if (!names.empty())
+        registry.setText(kCurrentUser, "Software\\Microsoft\\Internet Explorer\\International", "AcceptLanguage", registry.fromAnsi(joined(names)));
     return registry;
 }
 

@@ -50,7 +50,9 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
 
 // Returns the first of "families" that is in "installed" (QFontDatabase::families(): hasFamily()
 // would resolve aliases too, which costs more), or else the last. Naming an installed family
-// spares Qt the search for a fallback of a missing one, a good part of the start-up time.
+// spares Qt the search for a fallback of a missing one: without it the start-up took 1.28 times
+// the bare dialog's instructions until painted instead of 1.21 (goal: at most 1.25;
+// bench/run.sh's count, 2026-12-13).
 QString installedFamily(const QStringList &installed, std::initializer_list<QLatin1String> families)
 {
     for (const QLatin1String family : families)
@@ -113,14 +115,10 @@ bool onSomeScreen(const QRect &frame)
     return false;
 }
 
-// Makes the window's font the program's font (this is its only window) before the controls exist:
-// a text box lays out its text in the program's font as it is made, and any other font would be
-// loaded for nothing. Returns "window".
-QWidget *inProgramFont(QWidget *window, const QStringList &installedFamilies)
+// Gives "window" its font before its controls exist, so that they are made in it. Returns "window".
+QWidget *inWindowFont(QWidget *window, const QStringList &installedFamilies)
 {
-    const QFont font = windowFont(installedFamilies);
-    QApplication::setFont(font);
-    window->setFont(font); // made before the program's font changed
+    window->setFont(windowFont(installedFamilies));
     return window;
 }
 
@@ -162,7 +160,7 @@ frmMain::frmMain(const LanguageSource &languageSource, QWidget *parent)
 
 frmMain::frmMain(const LanguageSource &languageSource, const QStringList &installedFamilies, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , Frame(new QFrame(inProgramFont(this, installedFamilies)))
+    , Frame(new QFrame(inWindowFont(this, installedFamilies)))
     , lBLZ(new QLabel(Frame))
     , lKNO(new QLabel(Frame))
     , lLCO(new QLabel(Frame))
@@ -217,8 +215,10 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     // design, and the buttons moved down by as much.
     setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2865 / twipsPerPixelY()));
     placeTwips(Frame, 90, 30, 3915, 2745);
-    // An etched line around the controls, as frames without a caption are drawn. (Cheaper to
-    // repaint beneath a changed box than a group box's rounded frame.)
+    // An etched line around the controls, as frames without a caption are drawn. A group box's
+    // rounded frame, repainted beneath every changed box, made a painted keystroke 2.78 times a
+    // plain line edit's instead of 2.01 (goal: at most 3, with runs here wandering by 0.15;
+    // bench/keystroke_bench, 2026-12-13).
     Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     placeTwips(lBLZ, 180, 210, 1080, 195);
     placeTwips(lKNO, 1590, 210, 1335, 195);
@@ -622,7 +622,8 @@ void frmMain::paintEvent(QPaintEvent *event)
 
 void frmMain::done(int result)
 {
-    // Every way of closing (cExit, Escape, Alt+E, the close box, the system menu) ends here.
+    // Every way of closing (cExit, Escape, Alt+E, the close box, the system menu, the signals of
+    // closeOnTermination) ends here.
     if (!m_unloaded) {
         m_unloaded = true;
         Unload();

@@ -211,6 +211,7 @@ TEST(LocaleRegistry, TheEnvironmentDecidesWhatTheStandInHolds)
         { { { "LANG", "en_US.UTF-8" }, { "LANGUAGE", "::C:fr_CH:de" } }, u"fr-CH" },
         { { { "LANG", "de_DE.UTF-8" }, { "LANGUAGE", "" } }, u"de-DE" },
         { { { "LANG", "C.UTF-8" }, { "LANGUAGE", "de" } }, u"de" }, // named C.UTF-8, not C
+        { { { "LANG", "en_US.UTF-8" }, { "LANGUAGE", "de,at:fr" } }, u"de,at" }, // a comma stays inside its entry
         // ... unless the locale is the C locale.
         { { { "LANG", "C" }, { "LANGUAGE", "de_DE:en" } }, u"" },
         { { { "LANG", "POSIX" }, { "LANGUAGE", "de" } }, u"" },
