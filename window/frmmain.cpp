@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFutureWatcher>
@@ -417,6 +416,9 @@ void frmMain::Calc()
             };
             answer.noteCount = int(std::stable_partition(answer.notes.begin(), answer.notes.begin() + answer.noteCount, aboutTheBank) - answer.notes.begin());
             answer.bank = answer.enteredBank;
+            // No rule and no check apply to an account not yet typed.
+            answer.rule = -1;
+            answer.check = checkdigits::Result::UnknownMethod;
             showBankAndNote(&answer);
         } else {
             showBankAndNote(nullptr);
@@ -501,7 +503,6 @@ void frmMain::setToday(const QDate &today)
 
 void frmMain::loadUserBankData()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestmoor/Quindle");
     auto *watcher = new QFutureWatcher<std::shared_ptr<const bankdata::Table>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -512,8 +513,9 @@ void frmMain::loadUserBankData()
                 Calc();
         }
     });
-    watcher->setFuture(QtConcurrent::run([path = std::filesystem::path(folder.toStdU16String())]() -> std::shared_ptr<const bankdata::Table> {
-        std::optional<bankdata::Table> table = bankdata::readUserBankFile(path, bankdata::Table::builtIn());
+    watcher->setFuture(QtConcurrent::run([]() -> std::shared_ptr<const bankdata::Table> {
+        // The same folder as the command line's (bankdata::userDataFolder).
+        std::optional<bankdata::Table> table = bankdata::readUserBankFile(bankdata::userDataFolder(), bankdata::Table::builtIn());
         return table ? std::make_shared<const bankdata::Table>(std::move(*table)) : nullptr;
     }));
 }

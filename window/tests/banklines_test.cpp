@@ -10,9 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "userbankfile.h"
 
 #include <memory>
 
@@ -47,6 +48,7 @@ private:
     QLineEdit *box(const char *name) { return m_window->findChild<QLineEdit *>(QLatin1String(name)); }
     static QString bankFolder();
 
+    QTemporaryDir m_dataHome;
     std::unique_ptr<QTemporaryDir> m_settingsDir;
     std::unique_ptr<frmMain> m_window;
     int m_beeps = 0;
@@ -54,8 +56,10 @@ private:
 
 void BankLinesTest::initTestCase()
 {
-    // The user's data folder under a test location of its own.
-    QStandardPaths::setTestModeEnabled(true);
+    // The user's data folder (bankdata::userDataFolder) in a folder of the test's own.
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
+    qputenv("APPDATA", m_dataHome.path().toLocal8Bit());
 }
 
 void BankLinesTest::init()
@@ -73,7 +77,7 @@ void BankLinesTest::cleanup()
     m_settingsDir.reset();
 }
 
-QString BankLinesTest::bankFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestmoor/Quindle"); }
+QString BankLinesTest::bankFolder() { return QString::fromStdU16String(bankdata::userDataFolder().u16string()); }
 
 frmMain *BankLinesTest::start(const std::u16string &language)
 {
@@ -214,6 +218,8 @@ void BankLinesTest::linesFollowTheInput()
     QCOMPARE(box("tIBAN")->text(), iban);
     QVERIFY(shows(label("lBank"), bankLine));
     QVERIFY(shows(label("lNote"), note));
+    if (account.isEmpty()) // no rule applies to an account not yet typed
+        QVERIFY2(!label("lNote")->toolTip().contains(QStringLiteral("0005")), qPrintable(label("lNote")->toolTip()));
     const QColor normal = m_window->palette().color(QPalette::WindowText);
     QCOMPARE(label("lBank")->palette().color(QPalette::WindowText) != normal, bankWarns);
     QCOMPARE(label("lNote")->palette().color(QPalette::WindowText) != normal, noteWarns);
