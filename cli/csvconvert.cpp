@@ -215,6 +215,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     enum class Quoting : std::uint8_t { Unknown, None, Needed };
     std::vector<Quoting> textQuoting(table.banks().size(), Quoting::Unknown);
     Summary summary;
+    std::string noteText;
     while ((status = reader.next()) == CsvReader::Status::Record) {
         ++record;
         const std::string_view text = reader.record();
@@ -235,11 +236,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         std::array<char, 32> accountScratch;
         std::string_view bankCode;
         std::string_view accountNumber;
-        if (reader.fieldCount() >= fieldsNeeded) {
-            bankCode = cleanNumber(reader.field(bankIndex), bankScratch);
-            accountNumber = cleanNumber(reader.field(accountIndex), accountScratch);
-            problem = inputProblem(bankCode, accountNumber);
-        }
+        if (reader.fieldCount() >= fieldsNeeded)
+            problem = readInput(reader.field(bankIndex), reader.field(accountIndex), bankScratch, accountScratch, bankCode, accountNumber);
         if (problem != InputProblem::None) {
             ++summary.withoutIban;
             writer.writeField({});
@@ -281,7 +279,11 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
                 writer.write(separator);
             }
             const account::Note *note = accountNote(answer);
-            writer.writeField(note ? account::noteText(answer, *note, table.edition(), language) : std::string());
+            // One buffer for every row's note (a string per note was about 100 instructions per row).
+            noteText.clear();
+            if (note)
+                account::appendNoteText(noteText, answer, *note, table.edition(), language);
+            writer.writeField(noteText);
             summary.dataOutdated = summary.dataOutdated || answer.has(account::Note::DataOutdated);
         }
         writer.write(lineEnd);

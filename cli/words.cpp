@@ -47,6 +47,22 @@ InputProblem inputProblem(std::string_view bankCode, std::string_view accountNum
     return InputProblem::None;
 }
 
+InputProblem readInput(std::string_view bankRaw, std::string_view accountRaw, std::array<char, 32> &bankScratch, std::array<char, 32> &accountScratch,
+    std::string_view &bankCode, std::string_view &accountNumber)
+{
+    // Nearly every row holds plain digits of the right lengths: one look at each byte answers for
+    // it (cleaning and then judging each field looked at its digits twice, about 150 of
+    // quindle-iban's 3,000 instructions per row).
+    if (bankRaw.size() == 8 && !accountRaw.empty() && accountRaw.size() <= 10 && allDigits(bankRaw) && allDigits(accountRaw)) {
+        bankCode = bankRaw;
+        accountNumber = accountRaw;
+        return InputProblem::None;
+    }
+    bankCode = cleanNumber(bankRaw, bankScratch);
+    accountNumber = cleanNumber(accountRaw, accountScratch);
+    return inputProblem(bankCode, accountNumber);
+}
+
 std::string_view problemText(InputProblem problem, account::Language language)
 {
     const bool german = language == account::Language::German;

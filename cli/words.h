@@ -25,6 +25,12 @@ std::string_view cleanNumber(std::string_view raw, std::array<char, 32> &scratch
 // Returns what is wrong with the cleaned "bankCode" and "accountNumber", if anything.
 InputProblem inputProblem(std::string_view bankCode, std::string_view accountNumber);
 
+// Reads the raw CSV fields "bankRaw" and "accountRaw" as `cleanNumber` does into "bankCode" and
+// "accountNumber" (held in "bankScratch" and "accountScratch" when needed); returns what
+// `inputProblem` says of them.
+InputProblem readInput(std::string_view bankRaw, std::string_view accountRaw, std::array<char, 32> &bankScratch, std::array<char, 32> &accountScratch,
+    std::string_view &bankCode, std::string_view &accountNumber);
+
 // Returns the text of "problem" in "language".
 std::string_view problemText(InputProblem problem, account::Language language);
 
