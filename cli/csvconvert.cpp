@@ -245,7 +245,9 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             writer.writeField({});
             writer.writeField(problemText(problem, language));
         } else {
-            const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today);
+            // Without the paper forms, which the output has no column for (2,779 to 2,705
+            // instructions per row).
+            const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today, account::Forms::Electronic);
             // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
             const bankdata::Bank *bank = answer.enteredBank;
             if (hasIban(answer)) {
