@@ -250,9 +250,11 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today, account::Forms::Electronic);
             // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
             const bankdata::Bank *bank = answer.enteredBank;
-            if (hasIban(answer)) {
+            // The notes looked at once (asking the answer for each cost about 50 more of 2,670 instructions per row).
+            const NoteSet notes(answer);
+            if (hasIban(answer, notes)) {
                 ++summary.formed;
-                summary.changed += answer.has(account::Note::RuleChangedIban);
+                summary.changed += notes.has(account::Note::RuleChangedIban);
                 summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
                 writer.writePlainField({ answer.iban.data(), answer.iban.size() });
                 bank = answer.bank;
@@ -280,13 +282,13 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
                 writer.write(separator);
                 writer.write(separator);
             }
-            const account::Note *note = accountNote(answer);
+            const std::optional<account::Note> note = notes.accountNote();
             // One buffer for every row's note (a string per note was about 100 instructions per row).
             noteText.clear();
             if (note)
                 account::appendNoteText(noteText, answer, *note, table.edition(), language);
             writer.writeField(noteText);
-            summary.dataOutdated = summary.dataOutdated || answer.has(account::Note::DataOutdated);
+            summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
         }
         writer.write(lineEnd);
         progress.update(summary.rows, reader.bytesRead());

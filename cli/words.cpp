@@ -5,6 +5,7 @@
 #include "csvreader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace cli
@@ -79,14 +80,22 @@ std::string_view problemText(InputProblem problem, account::Language language)
     return {};
 }
 
-bool hasIban(const account::Answer &answer) { return answer.formed && !answer.has(account::Note::BankCodeUnknown); }
-
-const account::Note *accountNote(const account::Answer &answer)
+NoteSet::NoteSet(const account::Answer &answer)
 {
-    const auto end = answer.notes.begin() + answer.noteCount;
-    const auto note = std::find_if(answer.notes.begin(), end, [](account::Note n) { return n != account::Note::DataOutdated; });
-    return note == end ? nullptr : &*note;
+    for (int i = 0; i < answer.noteCount; ++i)
+        m_bits |= 1u << unsigned(answer.notes[i]);
 }
+
+std::optional<account::Note> NoteSet::accountNote() const
+{
+    // The notes come in the order of their importance, which is the order of `Note`.
+    const unsigned forAccount = m_bits & ~(1u << unsigned(account::Note::DataOutdated));
+    if (forAccount == 0)
+        return std::nullopt;
+    return account::Note(std::countr_zero(forAccount));
+}
+
+bool hasIban(const account::Answer &answer, const NoteSet &notes) { return answer.formed && !notes.has(account::Note::BankCodeUnknown); }
 
 void appendNumber(std::string &text, std::uint64_t value)
 {
