@@ -40,10 +40,16 @@ void computeGermanIban(std::string_view bankCode, std::string_view accountNumber
         iban::computeElectronicInto(bankView, numberView, u"DE", computed.electronic);
     // Digits only, always 22 characters ("DE", 2 check digits, 8 and 10 padded digits), and 27 in
     // the paper form (22 is no multiple of four, so no trailing blank): copies of a fixed size.
-    const auto narrow = [](char16_t c) { return char(c); };
-    std::transform(computed.electronic.begin(), computed.electronic.begin() + electronic.size(), electronic.begin(), narrow);
+    // Loops of a fixed count, from the strings' data (their iterators left the count to run time:
+    // about 40 more of quindle-iban's 2,570 instructions per row).
+    const auto narrow = []<std::size_t N>(const std::u16string &wide, std::array<char, N> &narrowed) {
+        const char16_t *const from = wide.data();
+        for (std::size_t i = 0; i < N; ++i)
+            narrowed[i] = char(from[i]);
+    };
+    narrow(computed.electronic, electronic);
     if (paper)
-        std::transform(computed.paper.begin(), computed.paper.begin() + paper->size(), paper->begin(), narrow);
+        narrow(computed.paper, *paper);
 }
 
 std::string_view view(const std::array<char, 8> &code) { return { code.data(), code.size() }; }
