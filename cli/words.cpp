@@ -26,8 +26,10 @@ std::string_view cleanNumber(std::string_view raw, std::array<char, 32> &scratch
     // Nearly every field is plain digits: that is answered in one look at each byte.
     if (allDigits(raw))
         return raw;
-    std::array<char, 32> unquoted;
-    const std::string_view value = unquote(raw, unquoted.data(), unquoted.size());
+    // Unquoted into "scratch" itself, which outlives the call (a view into an array of this
+    // function's own was left dangling). The blanks then go in place: a write never overtakes the
+    // read.
+    const std::string_view value = unquote(raw, scratch.data(), scratch.size());
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     if (std::none_of(value.begin(), value.end(), isBlank))
         return value;
