@@ -287,7 +287,12 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             noteText.clear();
             if (note)
                 account::appendNoteText(noteText, answer, *note, table.edition(), language);
-            writer.writeField(noteText);
+            // Most rows have no note: just the separator (a call that looks at nothing cost about 35
+            // of 2,445 instructions per row).
+            if (noteText.empty())
+                writer.write(separator);
+            else
+                writer.writeField(noteText);
             summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
         }
         writer.write(lineEnd);
