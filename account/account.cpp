@@ -19,26 +19,40 @@ bool allDigits(std::string_view text)
 }
 
 // Writes the IBAN of account "accountNumber" (up to 10 digits) at bank code "bankCode" (8 digits)
-// into "electronic" and "paper", by the one computation the window uses for any input. Its
-// buffers are kept from one call to the next, and `answer` calls it once for nearly every account:
-// quindle-iban spent about 2,900 of its 7,900 instructions per row on two computations that
-// allocated, and spends about 650 on this one.
-void computeGermanIban(std::string_view bankCode, std::string_view accountNumber, std::array<char, 22> &electronic, std::array<char, 27> &paper)
+// into "electronic" and, unless it is nullptr, "paper", by the one computation the window uses for
+// any input. Its buffers are kept from one call to the next, and `answer` calls it once for nearly
+// every account: quindle-iban spent about 2,900 of its 7,900 instructions per row on two
+// computations that allocated, and spends about 650 on this one.
+void computeGermanIban(std::string_view bankCode, std::string_view accountNumber, std::array<char, 22> &electronic, std::array<char, 27> *paper)
 {
     std::array<char16_t, 8> bank;
     std::array<char16_t, 10> number;
     const std::size_t bankLength = std::min(bankCode.size(), bank.size());
     const std::size_t numberLength = std::min(accountNumber.size(), number.size());
-    // The last digits, as the computation itself keeps them of a longer text.
+    // The last digits, as the computation itself keeps them of a longer text. A shorter account
+    // number is padded here with the computation's "0": it then copies a full field of a fixed
+    // size (its padding of a short one was about 25 of quindle-iban's 2,470 instructions per row).
     std::copy_n(bankCode.end() - bankLength, bankLength, bank.begin());
-    std::copy_n(accountNumber.end() - numberLength, numberLength, number.begin());
+    number.fill(u'0');
+    std::copy_n(accountNumber.end() - numberLength, numberLength, number.end() - numberLength);
     thread_local iban::Iban computed;
-    iban::computeInto({ bank.data(), bankLength }, { number.data(), numberLength }, u"DE", computed);
+    const std::u16string_view bankView { bank.data(), bankLength }, numberView { number.data(), number.size() };
+    if (paper)
+        iban::computeInto(bankView, numberView, u"DE", computed);
+    else
+        iban::computeElectronicInto(bankView, numberView, u"DE", computed.electronic);
     // Digits only, always 22 characters ("DE", 2 check digits, 8 and 10 padded digits), and 27 in
     // the paper form (22 is no multiple of four, so no trailing blank): copies of a fixed size.
-    const auto narrow = [](char16_t c) { return char(c); };
-    std::transform(computed.electronic.begin(), computed.electronic.begin() + electronic.size(), electronic.begin(), narrow);
-    std::transform(computed.paper.begin(), computed.paper.begin() + paper.size(), paper.begin(), narrow);
+    // Loops of a fixed count, from the strings' data (their iterators left the count to run time:
+    // about 40 more of quindle-iban's 2,570 instructions per row).
+    const auto narrow = []<std::size_t N>(const std::u16string &wide, std::array<char, N> &narrowed) {
+        const char16_t *const from = wide.data();
+        for (std::size_t i = 0; i < N; ++i)
+            narrowed[i] = char(from[i]);
+    };
+    narrow(computed.electronic, electronic);
+    if (paper)
+        narrow(computed.paper, *paper);
 }
 
 std::string_view view(const std::array<char, 8> &code) { return { code.data(), code.size() }; }
@@ -107,6 +121,12 @@ bool isOutdated(std::string_view edition, std::string_view today)
 
 Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today)
 {
+    return answer(table, bankCode, accountNumber, today, Forms::ElectronicAndPaper);
+}
+
+Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today, Forms forms)
+{
+    const bool paper = forms == Forms::ElectronicAndPaper;
     Answer a;
     a.enteredBank = table.find(bankCode);
     // Nearly every rule keeps the bank code entered: its bank is not looked up again (each look-up
@@ -117,11 +137,12 @@ Answer answer(const bankdata::Table &table, std::string_view bankCode, std::stri
     a.rule = outcome.rule;
     a.refusal = outcome.refusal;
     a.formed = outcome.formed;
-    computeGermanIban(bankCode, accountNumber, a.plainIban, a.plainPaper);
+    // The note of a rule that changed the IBAN quotes the plain IBAN's paper form.
+    computeGermanIban(bankCode, accountNumber, a.plainIban, paper || (a.formed && outcome.changed) ? &a.plainPaper : nullptr);
     if (a.formed) {
         // Computed again only when the rule gave another pair: otherwise it is the plain IBAN.
         if (outcome.changed)
-            computeGermanIban(view(outcome.bankCode), { outcome.accountNumber.data(), outcome.accountNumber.size() }, a.iban, a.paper);
+            computeGermanIban(view(outcome.bankCode), { outcome.accountNumber.data(), outcome.accountNumber.size() }, a.iban, paper ? &a.paper : nullptr);
         else {
             a.iban = a.plainIban;
             a.paper = a.plainPaper;

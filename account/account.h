@@ -58,6 +58,16 @@ bool isGermanInput(std::string_view bankCode, std::string_view accountNumber);
 // (8 digits), from the bank data "table", on the day "today" (YYYY-MM-DD, for the data's age).
 Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today);
 
+// Which forms of the IBANs an answer holds.
+enum class Forms {
+    ElectronicAndPaper,
+    Electronic, // the paper forms left empty, except plainPaper when a rule changed the IBAN (its note quotes it)
+};
+
+// Answers as above for "table", "bankCode", "accountNumber" and "today", with the IBANs in the
+// forms "forms".
+Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today, Forms forms);
+
 // Returns whether the data of edition "edition" is older than about six months on "today" (both
 // YYYY-MM-DD; a date that cannot be read counts as outdated).
 bool isOutdated(std::string_view edition, std::string_view today);

@@ -17,6 +17,10 @@ enum class Language { German, English };
 // "edition", in language "language".
 std::string noteText(const Answer &answer, Note note, const bankdata::Edition &edition, Language language);
 
+// Appends the text of `noteText` for "answer", "note", "edition" and "language" to "text", whose
+// buffer a caller with many answers keeps from one to the next.
+void appendNoteText(std::string &text, const Answer &answer, Note note, const bankdata::Edition &edition, Language language);
+
 // Returns a date YYYY-MM-DD as the language "language" writes it (German: DD.MM.YYYY).
 std::string dateText(std::string_view isoDate, Language language);
 

@@ -215,6 +215,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     enum class Quoting : std::uint8_t { Unknown, None, Needed };
     std::vector<Quoting> textQuoting(table.banks().size(), Quoting::Unknown);
     Summary summary;
+    std::string noteText;
     while ((status = reader.next()) == CsvReader::Status::Record) {
         ++record;
         const std::string_view text = reader.record();
@@ -235,11 +236,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         std::array<char, 32> accountScratch;
         std::string_view bankCode;
         std::string_view accountNumber;
-        if (reader.fieldCount() >= fieldsNeeded) {
-            bankCode = cleanNumber(reader.field(bankIndex), bankScratch);
-            accountNumber = cleanNumber(reader.field(accountIndex), accountScratch);
-            problem = inputProblem(bankCode, accountNumber);
-        }
+        if (reader.fieldCount() >= fieldsNeeded)
+            problem = readInput(reader.field(bankIndex), reader.field(accountIndex), bankScratch, accountScratch, bankCode, accountNumber);
         if (problem != InputProblem::None) {
             ++summary.withoutIban;
             writer.writeField({});
@@ -247,12 +245,16 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             writer.writeField({});
             writer.writeField(problemText(problem, language));
         } else {
-            const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today);
+            // Without the paper forms, which the output has no column for (2,779 to 2,705
+            // instructions per row).
+            const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today, account::Forms::Electronic);
             // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
             const bankdata::Bank *bank = answer.enteredBank;
-            if (hasIban(answer)) {
+            // The notes looked at once (asking the answer for each cost about 50 more of 2,670 instructions per row).
+            const NoteSet notes(answer);
+            if (hasIban(answer, notes)) {
                 ++summary.formed;
-                summary.changed += answer.has(account::Note::RuleChangedIban);
+                summary.changed += notes.has(account::Note::RuleChangedIban);
                 summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
                 writer.writePlainField({ answer.iban.data(), answer.iban.size() });
                 bank = answer.bank;
@@ -280,9 +282,18 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
                 writer.write(separator);
                 writer.write(separator);
             }
-            const account::Note *note = accountNote(answer);
-            writer.writeField(note ? account::noteText(answer, *note, table.edition(), language) : std::string());
-            summary.dataOutdated = summary.dataOutdated || answer.has(account::Note::DataOutdated);
+            const std::optional<account::Note> note = notes.accountNote();
+            // One buffer for every row's note (a string per note was about 100 instructions per row).
+            noteText.clear();
+            if (note)
+                account::appendNoteText(noteText, answer, *note, table.edition(), language);
+            // Most rows have no note: just the separator (a call that looks at nothing cost about 35
+            // of 2,445 instructions per row).
+            if (noteText.empty())
+                writer.write(separator);
+            else
+                writer.writeField(noteText);
+            summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
         }
         writer.write(lineEnd);
         progress.update(summary.rows, reader.bytesRead());

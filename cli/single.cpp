@@ -70,8 +70,9 @@ int runSingle(const Options &options, const bankdata::Table &table, Io &io)
 
     const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today);
     const auto text = [&](account::Note note) { return account::noteText(answer, note, table.edition(), language); };
-    if (!hasIban(answer)) {
-        const account::Note *reason = accountNote(answer);
+    const NoteSet notes(answer);
+    if (!hasIban(answer, notes)) {
+        const std::optional<account::Note> reason = notes.accountNote();
         io.err("quindle-iban: " + (reason ? text(*reason) : std::string("no IBAN")) + "\n");
         return NoIban;
     }

@@ -5,6 +5,7 @@
 #include "csvreader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace cli
@@ -25,8 +26,10 @@ std::string_view cleanNumber(std::string_view raw, std::array<char, 32> &scratch
     // Nearly every field is plain digits: that is answered in one look at each byte.
     if (allDigits(raw))
         return raw;
-    std::array<char, 32> unquoted;
-    const std::string_view value = unquote(raw, unquoted.data(), unquoted.size());
+    // Unquoted into "scratch" itself, which outlives the call (a view into an array of this
+    // function's own was left dangling). The blanks then go in place: a write never overtakes the
+    // read.
+    const std::string_view value = unquote(raw, scratch.data(), scratch.size());
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     if (std::none_of(value.begin(), value.end(), isBlank))
         return value;
@@ -47,6 +50,22 @@ InputProblem inputProblem(std::string_view bankCode, std::string_view accountNum
     return InputProblem::None;
 }
 
+InputProblem readInput(std::string_view bankRaw, std::string_view accountRaw, std::array<char, 32> &bankScratch, std::array<char, 32> &accountScratch,
+    std::string_view &bankCode, std::string_view &accountNumber)
+{
+    // Nearly every row holds plain digits of the right lengths: one look at each byte answers for
+    // it (cleaning and then judging each field looked at its digits twice, about 150 of
+    // quindle-iban's 3,000 instructions per row).
+    if (bankRaw.size() == 8 && !accountRaw.empty() && accountRaw.size() <= 10 && allDigits(bankRaw) && allDigits(accountRaw)) {
+        bankCode = bankRaw;
+        accountNumber = accountRaw;
+        return InputProblem::None;
+    }
+    bankCode = cleanNumber(bankRaw, bankScratch);
+    accountNumber = cleanNumber(accountRaw, accountScratch);
+    return inputProblem(bankCode, accountNumber);
+}
+
 std::string_view problemText(InputProblem problem, account::Language language)
 {
     const bool german = language == account::Language::German;
@@ -63,14 +82,22 @@ std::string_view problemText(InputProblem problem, account::Language language)
     return {};
 }
 
-bool hasIban(const account::Answer &answer) { return answer.formed && !answer.has(account::Note::BankCodeUnknown); }
-
-const account::Note *accountNote(const account::Answer &answer)
+NoteSet::NoteSet(const account::Answer &answer)
 {
-    const auto end = answer.notes.begin() + answer.noteCount;
-    const auto note = std::find_if(answer.notes.begin(), end, [](account::Note n) { return n != account::Note::DataOutdated; });
-    return note == end ? nullptr : &*note;
+    for (int i = 0; i < answer.noteCount; ++i)
+        m_bits |= 1u << unsigned(answer.notes[i]);
 }
+
+std::optional<account::Note> NoteSet::accountNote() const
+{
+    // The notes come in the order of their importance, which is the order of `Note`.
+    const unsigned forAccount = m_bits & ~(1u << unsigned(account::Note::DataOutdated));
+    if (forAccount == 0)
+        return std::nullopt;
+    return account::Note(std::countr_zero(forAccount));
+}
+
+bool hasIban(const account::Answer &answer, const NoteSet &notes) { return answer.formed && !notes.has(account::Note::BankCodeUnknown); }
 
 void appendNumber(std::string &text, std::uint64_t value)
 {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,16 +26,35 @@ std::string_view cleanNumber(std::string_view raw, std::array<char, 32> &scratch
 // Returns what is wrong with the cleaned "bankCode" and "accountNumber", if anything.
 InputProblem inputProblem(std::string_view bankCode, std::string_view accountNumber);
 
+// Reads the raw CSV fields "bankRaw" and "accountRaw" as `cleanNumber` does into "bankCode" and
+// "accountNumber" (held in "bankScratch" and "accountScratch" when needed); returns what
+// `inputProblem` says of them.
+InputProblem readInput(std::string_view bankRaw, std::string_view accountRaw, std::array<char, 32> &bankScratch, std::array<char, 32> &accountScratch,
+    std::string_view &bankCode, std::string_view &accountNumber);
+
 // Returns the text of "problem" in "language".
 std::string_view problemText(InputProblem problem, account::Language language);
 
-// Returns whether "answer" gives an IBAN to use: one may be formed and its bank code is known
-// (an IBAN for a bank that does not exist is no account's real IBAN).
-bool hasIban(const account::Answer &answer);
+// The notes of an answer as a set of bits, looked at once for the several questions of a row.
+class NoteSet
+{
+public:
+    // Takes the notes of "answer".
+    explicit NoteSet(const account::Answer &answer);
 
-// Returns the most important note of "answer" for the account itself, leaving out the data's age
-// (said once per run, not for each account); nullptr when there is none.
-const account::Note *accountNote(const account::Answer &answer);
+    // Returns whether the set holds "note".
+    bool has(account::Note note) const { return (m_bits >> unsigned(note) & 1) != 0; }
+    // Returns the most important note for the account itself, leaving out the data's age (said once
+    // per run, not for each account); nullopt when there is none.
+    std::optional<account::Note> accountNote() const;
+
+private:
+    unsigned m_bits = 0;
+};
+
+// Returns whether "answer", whose notes are "notes", gives an IBAN to use: one may be formed and
+// its bank code is known (an IBAN for a bank that does not exist is no account's real IBAN).
+bool hasIban(const account::Answer &answer, const NoteSet &notes);
 
 // Appends the decimal digits of "value" to "text".
 void appendNumber(std::string &text, std::uint64_t value);

@@ -93,9 +93,8 @@ void writePaperForm(std::u16string_view electronic, std::u16string &paper)
 
 } // namespace
 
-void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, Iban &result)
+void computeElectronicInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
 {
-    std::u16string &electronic = result.electronic;
     electronic.resize(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
     char16_t *checkDigits = electronic.data();
     for (const char16_t c : countryCode) // two characters, as a rule: a loop, not a call to memmove
@@ -112,8 +111,12 @@ void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber
     const unsigned checkValue = 98 - unsigned(number * 100 % 97);
     checkDigits[0] = char16_t(u'0' + checkValue / 10);
     checkDigits[1] = char16_t(u'0' + checkValue % 10);
+}
 
-    writePaperForm(electronic, result.paper);
+void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, Iban &result)
+{
+    computeElectronicInto(bankCode, accountNumber, countryCode, result.electronic);
+    writePaperForm(result.electronic, result.paper);
 }
 
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode)

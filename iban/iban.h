@@ -27,6 +27,10 @@ struct Iban {
 // reusing its buffers: once they have grown to the size of an IBAN, nothing is allocated.
 void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, Iban &result);
 
+// Writes the electronic form of the IBAN of "bankCode", "accountNumber" and "countryCode" into
+// "electronic", reusing its buffer, for a caller without use for the paper form.
+void computeElectronicInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic);
+
 // Returns both forms of the IBAN of "bankCode", "accountNumber" and "countryCode".
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
 

@@ -112,7 +112,9 @@ void applyCommerzbank(Outcome &outcome, std::string_view bankCode, std::string_v
     if (!replaceSpecialAccount(outcome, tables::rule0005SpecialAccounts, bankCode) && lacksSubAccount(outcome.accountNumber, checkMethod))
         outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
     const auto &excluded = tables::rule0005ExcludedBankCodes;
-    if (std::binary_search(excluded.begin(), excluded.end(), bankCode) && inRange(valueOf(outcome.accountNumber), 998000000, 999499999))
+    // The range first: it rules out nearly every account without a search of the bank codes (the
+    // search first was about 60 of quindle-iban's 2,530 instructions per row).
+    if (inRange(valueOf(outcome.accountNumber), 998000000, 999499999) && std::binary_search(excluded.begin(), excluded.end(), bankCode))
         refuse(outcome, Refusal::AccountRefused);
 }
 
@@ -365,6 +367,7 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
     }
     setBankCode(outcome, bankCode);
     outcome.checkBankCode = outcome.bankCode;
+    const std::array<char, 8> enteredBankCode = outcome.bankCode;
     const Account entered = padded(accountNumber);
     outcome.accountNumber = entered;
 
@@ -378,7 +381,9 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
         outcome.status = RuleStatus::UnknownRule;
         return outcome;
     }
-    outcome.changed = outcome.formed && (view(outcome.bankCode) != bankCode || outcome.accountNumber != entered);
+    // Arrays of a fixed size: comparing the views called two functions for every account (about 50
+    // of quindle-iban's 2,620 instructions per row).
+    outcome.changed = outcome.formed && (outcome.bankCode != enteredBankCode || outcome.accountNumber != entered);
     return outcome;
 }
 

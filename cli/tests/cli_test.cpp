@@ -193,6 +193,15 @@ TEST(Csv, WritesEveryRowWithItsIbanBicBankAndNote)
     EXPECT_EQ(result.err, semicolonsSummary);
 }
 
+TEST(Csv, ReadsNumbersWithQuotesAndBlanksInside)
+{
+    // Text after a closing quote belongs to the field, and blanks inside a number do not count.
+    const Result result = runWith({ "--csv" }, {}, "Name;BLZ;Konto\na;\"2304\"0022;104414\nb;\"2304 0022\";\"104 414\"\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("a;\"2304\"0022;104414;DE29230400220010441400;"));
+    EXPECT_THAT(result.out, HasSubstr("b;\"2304 0022\";\"104 414\";DE29230400220010441400;"));
+}
+
 TEST(Csv, ReadsStandardInputWithoutAFile)
 {
     for (const std::vector<std::string_view> arguments : { std::vector<std::string_view> { "--csv" }, { "--csv", "-" } }) {
