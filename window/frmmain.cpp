@@ -22,6 +22,7 @@
 #include "lngcode.h"
 #include "progver.h"
 #include "textbox.h"
+#include "textfitter.h"
 #include "userbankfile.h"
 
 #include <cmath>
@@ -125,17 +126,6 @@ QWidget *inWindowFont(QWidget *window, const QStringList &installedFamilies)
 // that desktops use for errors.
 QColor warningColour() { return QColor(0xc0, 0x1c, 0x28); }
 
-// Shows "text" in "label", elided with "…" where it is too wide, and in the warning colour or the
-// label's normal one.
-void setLineText(QLabel *label, const QString &text, bool warns)
-{
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
-    QPalette palette = label->parentWidget()->palette();
-    if (warns)
-        palette.setColor(QPalette::WindowText, warningColour());
-    label->setPalette(palette);
-}
-
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The rule number (rule * 100 + version) as the Bundesbank writes it, "0005 (Version 03)".
@@ -190,6 +180,8 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     labelFont.setBold(true);
     for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN, lIBANx })
         label->setFont(labelFont);
+    m_paperFitter = std::make_unique<TextFitter>(labelFont);
+    m_lineFitter = std::make_unique<TextFitter>(lNote->font());
     const QFont textBoxFont = boxFont(installedFamilies);
     for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
         box->setFont(textBoxFont);
@@ -399,7 +391,7 @@ void frmMain::Calc()
     QString paper;
     if (german && account::isGermanInput(bank, number)) {
         // A German account: the IBAN that the bank's IBAN rule gives, or none.
-        const account::Answer answer = account::answer(*m_table, bank, number, m_today.toString(Qt::ISODate).toStdString());
+        const account::Answer answer = account::answer(*m_table, bank, number, m_today);
         tIBAN->setText(answer.formed ? QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())) : QString());
         paper = answer.formed ? QString::fromLatin1(answer.paper.data(), qsizetype(answer.paper.size())) : QString();
         showBankAndNote(&answer);
@@ -410,7 +402,7 @@ void frmMain::Calc()
         paper = fromU16(m_iban.paper);
         if (german && account::isGermanInput(bank, "0")) {
             // A bank code without an account number yet: its bank, and what is known of it alone.
-            account::Answer answer = account::answer(*m_table, bank, "0", m_today.toString(Qt::ISODate).toStdString());
+            account::Answer answer = account::answer(*m_table, bank, "0", m_today);
             const auto aboutTheBank = [](account::Note note) {
                 return note == account::Note::BankCodeUnknown || note == account::Note::BankCodeDeleted || note == account::Note::DataOutdated;
             };
@@ -426,28 +418,55 @@ void frmMain::Calc()
     }
     // Wide letters can make the paper form wider than its label: then its middle gives way to an
     // ellipsis, never its start unseen.
-    lIBANx->setText(lIBANx->fontMetrics().elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
+    const bool fits = m_paperFitter->width(paper) <= lIBANx->width() - 1;
+    lIBANx->setText(fits ? paper : lIBANx->fontMetrics().elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
+}
+
+void frmMain::showLine(QLabel *label, ShownLine &shown, const QString &text, bool warns)
+{
+    if (text == shown.text && warns == shown.warns)
+        return;
+    if (text != shown.text) {
+        // A note that differs only beyond the "…" (the plain IBAN of a rule's note) looks the same.
+        const QString fitted = m_lineFitter->elideRight(text, label->width());
+        if (fitted != label->text())
+            label->setText(fitted);
+    }
+    if (warns != shown.warns) {
+        QPalette palette = label->parentWidget()->palette();
+        if (warns)
+            palette.setColor(QPalette::WindowText, warningColour());
+        label->setPalette(palette);
+    }
+    shown = { text, warns };
 }
 
 void frmMain::showBankAndNote(const account::Answer *answer)
 {
     const bool german = m_language == account::Language::German;
     if (!answer) {
-        setLineText(lBank, QString(), false);
+        showLine(lBank, m_bankLine, QString(), false);
         lBank->setToolTip(QString());
-        setLineText(lNote, QString(), false);
+        m_bankTipFor = { nullptr, nullptr };
+        showLine(lNote, m_noteLine, QString(), false);
         lNote->setToolTip(QString());
+        m_noteTip = {};
         return;
     }
 
     // The bank line: the bank whose code is in the IBAN, as the BIC belongs to it.
     const bankdata::Bank *bank = answer->bank ? answer->bank : answer->enteredBank;
     const bankdata::Edition &edition = m_table->edition();
+    // The bank line and its tool tip change only with the bank (or the table).
+    const bool sameBank = m_bankTipFor == std::pair { m_table, bank };
+    m_bankTipFor = { m_table, bank };
     const QString source = german ? QStringLiteral("Bankdaten der Bundesbank vom %1").arg(fromUtf8(account::dateText(edition.names, m_language)))
                                   : QStringLiteral("Bundesbank bank data of %1").arg(fromUtf8(edition.names));
-    if (!bank) {
+    if (sameBank) {
+        // shown already
+    } else if (!bank) {
         const QString unknown = german ? QStringLiteral("Bankleitzahl unbekannt") : QStringLiteral("Unknown bank code");
-        setLineText(lBank, unknown, true);
+        showLine(lBank, m_bankLine, unknown, true);
         lBank->setToolTip(unknown + u'\n' + source);
     } else {
         QString name = fromUtf8(bank->name);
@@ -455,7 +474,7 @@ void frmMain::showBankAndNote(const account::Answer *answer)
             name = german ? QStringLiteral("(Name unbekannt)") : QStringLiteral("(name unknown)");
         const QString bic = fromUtf8(bank->bic);
         const QString text = bic.isEmpty() ? name : name + QStringLiteral(" \u00b7 ") + bic;
-        setLineText(lBank, text, false);
+        showLine(lBank, m_bankLine, text, false);
         // The whole line first: a long name is elided in the line, never here.
         QStringList details { text };
         if (!bank->place.empty())
@@ -472,32 +491,38 @@ void frmMain::showBankAndNote(const account::Answer *answer)
 
     // The note line: the most important note, with the check's verdict only once the account
     // number is complete, so that no warning flickers while it is typed.
-    QStringList tips;
-    if (answer->rule >= 0)
-        tips << (german ? QStringLiteral("IBAN-Regel %1 der Bundesbank") : QStringLiteral("The Bundesbank's IBAN rule %1"))
-                    .arg(ruleText(answer->rule, m_language));
-    if (answer->check == checkdigits::Result::Valid && m_accountComplete)
-        tips << (german ? QStringLiteral("Pr\u00fcfziffer stimmt (Verfahren %1)") : QStringLiteral("Check digit right (method %1)"))
-                    .arg(fromUtf8(answer->checkMethod));
-    for (int i = 0; i < answer->noteCount; ++i) {
+    QString text;
+    bool warns = false;
+    for (int i = 0; i < answer->noteCount && text.isEmpty(); ++i) {
         const account::Note note = answer->notes[i];
         // The bank line says it already.
         if (note == account::Note::BankCodeUnknown || (note == account::Note::CheckFailed && !m_accountComplete))
             continue;
-        const QString text = fromUtf8(account::noteText(*answer, note, edition, m_language));
-        const bool warns = note == account::Note::NoIban || note == account::Note::CheckFailed;
-        setLineText(lNote, text, warns);
-        tips.prepend(text);
-        lNote->setToolTip(tips.join(u'\n'));
-        return;
+        text = fromUtf8(account::noteText(*answer, note, edition, m_language));
+        warns = note == account::Note::NoIban || note == account::Note::CheckFailed;
     }
-    setLineText(lNote, QString(), false);
-    lNote->setToolTip(tips.join(u'\n'));
+    const bool checkRight = answer->check == checkdigits::Result::Valid && m_accountComplete;
+    // The tool tip: the whole note, the rule, the check's verdict; built anew only when one changes.
+    const NoteTip tip { text, answer->rule, checkRight ? answer->checkMethod : std::string_view() };
+    if (!(tip == m_noteTip)) {
+        QStringList tips;
+        if (!text.isEmpty())
+            tips << text;
+        if (answer->rule >= 0)
+            tips << (german ? QStringLiteral("IBAN-Regel %1 der Bundesbank") : QStringLiteral("The Bundesbank's IBAN rule %1"))
+                        .arg(ruleText(answer->rule, m_language));
+        if (checkRight)
+            tips << (german ? QStringLiteral("Pr\u00fcfziffer stimmt (Verfahren %1)") : QStringLiteral("Check digit right (method %1)"))
+                        .arg(fromUtf8(answer->checkMethod));
+        lNote->setToolTip(tips.join(u'\n'));
+        m_noteTip = tip;
+    }
+    showLine(lNote, m_noteLine, text, warns);
 }
 
 void frmMain::setToday(const QDate &today)
 {
-    m_today = today;
+    m_today = today.toString(Qt::ISODate).toStdString();
     Calc();
 }
 

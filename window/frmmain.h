@@ -19,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QSettings;
 class TextBox;
+class TextFitter;
 
 // The program's only window. Its constructor lays out the controls with their German texts and
 // then runs Load: the title with the version, the position and the last inputs from the settings
@@ -72,6 +73,13 @@ private:
     void Calc();
     // Shows the bank of "answer" (nullptr: no German bank code) in lBank, and its first note in lNote.
     void showBankAndNote(const account::Answer *answer);
+    struct ShownLine {
+        QString text; // whole, before it is fitted into the line
+        bool warns = false;
+    };
+    // Shows "text" in "label" (whose shown text is "shown"), fitted with "…" where it is too wide,
+    // in the warning colour or the normal one.
+    void showLine(QLabel *label, ShownLine &shown, const QString &text, bool warns);
     // Reads the user's bank code file in the background; a table that reads cleanly replaces the
     // built-in one.
     void loadUserBankData();
@@ -102,11 +110,26 @@ private:
     std::shared_ptr<const bankdata::Table> m_userTable; // from the user's data folder, if any
     const bankdata::Table *m_table = &bankdata::Table::builtIn();
     account::Language m_language = account::Language::German;
-    QDate m_today = QDate::currentDate();
+    // The day on which the data's age is judged, as YYYY-MM-DD (QDate::toString on every Change
+    // cost 0.7 us of it).
+    std::string m_today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     // Whether the account number may be judged by its check digits: not while it is being typed,
     // only once the box is full or has been left.
     bool m_accountComplete = true;
     iban::Iban m_iban; // reused by every Calc of other input
+    ShownLine m_bankLine;
+    ShownLine m_noteLine;
+    struct NoteTip {
+        QString note;
+        int rule = -1;
+        std::string_view rightMethod; // the method whose check passed, or empty
+        bool operator==(const NoteTip &) const = default;
+    };
+    NoteTip m_noteTip; // what the note line's tool tip says
+    // The table and bank that the bank line shows, the first nullptr until one is shown.
+    std::pair<const bankdata::Table *, const bankdata::Bank *> m_bankTipFor { nullptr, nullptr };
+    std::unique_ptr<TextFitter> m_lineFitter; // the window's font
+    std::unique_ptr<TextFitter> m_paperFitter; // lIBANx's font
     QPoint m_normalPosition; // the last position in the normal state, the one that is stored
     bool m_versionSaved = false;
     bool m_painted = false;

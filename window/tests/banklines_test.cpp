@@ -94,8 +94,12 @@ frmMain *BankLinesTest::start(const std::u16string &language)
 
 bool BankLinesTest::shows(QLabel *line, const QString &text)
 {
-    const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, line->width());
-    if (line->text() != shown || line->fontMetrics().horizontalAdvance(shown) > line->width() || !line->toolTip().contains(text)) {
+    // The whole text where it fits, else a start of it with "…" that fits.
+    const QString shown = line->text();
+    const bool whole = shown == text && line->fontMetrics().horizontalAdvance(text) <= line->width();
+    const bool elided = shown.endsWith(QChar(0x2026)) && text.startsWith(shown.chopped(1)) && shown.size() > 1
+        && line->fontMetrics().horizontalAdvance(shown) <= line->width() && line->fontMetrics().horizontalAdvance(text) > line->width();
+    if (!(whole || elided) || !line->toolTip().contains(text)) {
         qWarning("%s shows '%s' (tool tip '%s'), expected '%s'", qPrintable(line->objectName()), qPrintable(line->text()), qPrintable(line->toolTip()),
             qPrintable(text));
         return false;
