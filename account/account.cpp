@@ -101,6 +101,19 @@ bool isOutdatedRemembered(std::string_view edition, std::string_view today)
     return outdated;
 }
 
+// Adds the notes about the entered bank and the data's age to "a", after any other: the end of
+// the order of `Note`.
+void addBankNotes(Answer &a, const bankdata::Table &table, std::string_view today)
+{
+    const auto add = [&a](Note note, bool applies) {
+        if (applies)
+            a.notes[a.noteCount++] = note;
+    };
+    add(Note::BankCodeUnknown, !a.enteredBank);
+    add(Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
+    add(Note::DataOutdated, isOutdatedRemembered(table.edition().names, today));
+}
+
 } // namespace
 
 bool Answer::has(Note note) const { return std::find(notes.begin(), notes.begin() + noteCount, note) != notes.begin() + noteCount; }
@@ -166,9 +179,16 @@ Answer answer(const bankdata::Table &table, std::string_view bankCode, std::stri
     add(Note::CheckFailed, a.formed && a.check == checkdigits::Result::Invalid);
     add(Note::RuleChangedIban, a.formed && a.iban != a.plainIban);
     add(Note::RuleUnknown, a.enteredBank && outcome.status != ibanrules::RuleStatus::Known);
-    add(Note::BankCodeUnknown, !a.enteredBank);
-    add(Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
-    add(Note::DataOutdated, isOutdatedRemembered(table.edition().names, today));
+    addBankNotes(a, table, today);
+    return a;
+}
+
+Answer answerForBankCode(const bankdata::Table &table, std::string_view bankCode, std::string_view today)
+{
+    Answer a;
+    a.enteredBank = table.find(bankCode);
+    a.bank = a.enteredBank;
+    addBankNotes(a, table, today);
     return a;
 }
 

@@ -64,6 +64,11 @@ enum class Forms {
     Electronic, // the paper forms left empty, except plainPaper when a rule changed the IBAN (its note quotes it)
 };
 
+// Answers for the bank code "bankCode" (8 digits) alone, before an account number is known: its
+// bank in "table" and the notes about the bank and the data's age on "today"; no IBAN, rule or
+// check.
+Answer answerForBankCode(const bankdata::Table &table, std::string_view bankCode, std::string_view today);
+
 // Answers as above for "table", "bankCode", "accountNumber" and "today", with the IBANs in the
 // forms "forms".
 Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today, Forms forms);

@@ -402,15 +402,7 @@ void frmMain::Calc()
         paper = fromU16(m_iban.paper);
         if (german && account::isGermanInput(bank, "0")) {
             // A bank code without an account number yet: its bank, and what is known of it alone.
-            account::Answer answer = account::answer(*m_table, bank, "0", m_today);
-            const auto aboutTheBank = [](account::Note note) {
-                return note == account::Note::BankCodeUnknown || note == account::Note::BankCodeDeleted || note == account::Note::DataOutdated;
-            };
-            answer.noteCount = int(std::stable_partition(answer.notes.begin(), answer.notes.begin() + answer.noteCount, aboutTheBank) - answer.notes.begin());
-            answer.bank = answer.enteredBank;
-            // No rule and no check apply to an account not yet typed.
-            answer.rule = -1;
-            answer.check = checkdigits::Result::UnknownMethod;
+            const account::Answer answer = account::answerForBankCode(*m_table, bank, m_today);
             showBankAndNote(&answer);
         } else {
             showBankAndNote(nullptr);

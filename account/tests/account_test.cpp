@@ -123,3 +123,26 @@ TEST(Age, SixMonths)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(Answer, BankCodeAlone)
+{
+    // A bank under a rule: its bank, no IBAN, rule or check, and no note.
+    const account::Answer commerzbank = account::answerForBankCode(bankdata::Table::builtIn(), "23040022", "2026-12-13");
+    ASSERT_NE(commerzbank.bank, nullptr);
+    EXPECT_EQ(commerzbank.bank->bic, "COBADEFFXXX");
+    EXPECT_FALSE(commerzbank.formed);
+    EXPECT_EQ(commerzbank.rule, -1);
+    EXPECT_EQ(commerzbank.check, checkdigits::Result::UnknownMethod);
+    EXPECT_TRUE(notes(commerzbank).empty());
+    EXPECT_EQ(notes(account::answerForBankCode(bankdata::Table::builtIn(), "12345678", "2026-12-13")), std::vector<Note> { Note::BankCodeUnknown });
+
+    std::vector<bankdata::BankRecord> records(1);
+    records[0] = { "10020000", "Old Bank", "Berlin", "OLDBDEB1XXX", "09", 0, true, "10010010" };
+    const bankdata::Table table(std::move(records), { "2026-03-09", "2026-03-09", "2024-12-09" });
+    EXPECT_EQ(notes(account::answerForBankCode(table, "10020000", "2026-09-09")), (std::vector<Note> { Note::BankCodeDeleted, Note::DataOutdated }));
+}
+
+} // namespace
