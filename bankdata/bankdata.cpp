@@ -9,7 +9,7 @@ namespace bankdata
 
 // Generated from data/banks.tsv and data/banks-edition.txt (generate_table.cmake).
 extern const std::span<const Bank> builtInBanks;
-extern const std::span<const std::uint32_t> builtInCodes; // the codes of builtInBanks as numbers
+extern const std::span<const codeindex::Slot> builtInIndex; // the places in builtInBanks by code
 extern const Edition builtInEdition;
 
 namespace
@@ -38,13 +38,13 @@ bool byCode(const Bank &a, const Bank &b) { return a.code < b.code; }
 
 const Table &Table::builtIn()
 {
-    static const Table table(builtInBanks, builtInCodes, builtInEdition);
+    static const Table table(builtInBanks, builtInIndex, builtInEdition);
     return table;
 }
 
-Table::Table(std::span<const Bank> banks, std::span<const std::uint32_t> codes, Edition edition)
+Table::Table(std::span<const Bank> banks, std::span<const codeindex::Slot> index, Edition edition)
     : m_banks(banks)
-    , m_codes(codes)
+    , m_index(index)
     , m_edition(std::move(edition))
 {
 }
@@ -61,18 +61,23 @@ Table::Table(std::vector<BankRecord> records, Edition edition)
     // Stable, so that the first record of a code listed twice comes first and is the one found.
     std::stable_sort(m_owned.begin(), m_owned.end(), byCode);
     m_owned.erase(std::unique(m_owned.begin(), m_owned.end(), [](const Bank &a, const Bank &b) { return a.code == b.code; }), m_owned.end());
-    m_ownedCodes.reserve(m_owned.size());
+    std::vector<std::uint32_t> codes;
+    codes.reserve(m_owned.size());
     for (const Bank &bank : m_owned)
-        m_ownedCodes.push_back(codeNumber(bank.code));
+        codes.push_back(codeNumber(bank.code));
+    m_ownedIndex.resize(codeindex::capacityFor(codes.size()));
+    codeindex::fill(m_ownedIndex, codes);
     m_banks = m_owned;
-    m_codes = m_ownedCodes;
+    m_index = m_ownedIndex;
 }
 
 const Bank *Table::find(std::string_view code) const
 {
     const std::uint32_t number = codeNumber(code);
-    const auto it = std::lower_bound(m_codes.begin(), m_codes.end(), number);
-    return it != m_codes.end() && *it == number ? &m_banks[std::size_t(it - m_codes.begin())] : nullptr;
+    if (number == notACode)
+        return nullptr;
+    const std::ptrdiff_t place = codeindex::find(m_index, number);
+    return place < 0 ? nullptr : &m_banks[std::size_t(place)];
 }
 
 } // namespace bankdata

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "codeindex.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -67,16 +69,13 @@ public:
     const Edition &edition() const { return m_edition; }
 
 private:
-    Table(std::span<const Bank> banks, std::span<const std::uint32_t> codes, Edition edition);
+    Table(std::span<const Bank> banks, std::span<const codeindex::Slot> index, Edition edition);
 
     std::vector<BankRecord> m_records; // what the views of a table read from a file point into
     std::vector<Bank> m_owned;
-    std::vector<std::uint32_t> m_ownedCodes;
+    std::vector<codeindex::Slot> m_ownedIndex;
     std::span<const Bank> m_banks;
-    // The banks' codes as numbers, in the same order: a look-up converts the code it is given
-    // once and compares numbers, not texts (searching the texts cost about 600 instructions a
-    // look-up, and the command line looks up a million codes a second).
-    std::span<const std::uint32_t> m_codes;
+    std::span<const codeindex::Slot> m_index; // the places of the banks by their codes as numbers
     Edition m_edition;
 };
 

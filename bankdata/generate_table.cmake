@@ -3,7 +3,7 @@
 cmake_minimum_required(VERSION 3.21)
 # Usage: cmake -DBANKS=data/banks.tsv -DEDITION=data/banks-edition.txt -DOUTPUT=banktable.cpp -P generate_table.cmake
 # banks.tsv: a header line, then bank_code, name, bic, check_method, iban_rule separated by tabs,
-# sorted by bank code (the generated table is searched by halving).
+# sorted by bank code (the generated table keeps that order; an index by code finds a bank).
 
 file(STRINGS "${EDITION}" _editionLines REGEX "^[a-z_]+=")
 foreach(_line IN LISTS _editionLines)
@@ -73,10 +73,11 @@ ${_rows}};
 constexpr std::uint32_t codes[] = {
 ${_codes}};
 static_assert(std::size(codes) == std::size(banks));
+constexpr auto index = codeindex::make<codeindex::capacityFor(std::size(codes))>(codes);
 } // namespace
 
 extern const std::span<const Bank> builtInBanks = banks;
-extern const std::span<const std::uint32_t> builtInCodes = codes;
+extern const std::span<const codeindex::Slot> builtInIndex = index;
 extern const Edition builtInEdition{\"${_edition_names}\", \"${_edition_check_methods}\", \"${_edition_iban_rules}\"};
 
 } // namespace bankdata
