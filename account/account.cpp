@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace account
 {
@@ -25,34 +26,16 @@ bool allDigits(std::string_view text)
 // computations that allocated, and spends about 650 on this one.
 void computeGermanIban(std::string_view bankCode, std::string_view accountNumber, std::array<char, 22> &electronic, std::array<char, 27> *paper)
 {
-    std::array<char16_t, 8> bank;
-    std::array<char16_t, 10> number;
-    const std::size_t bankLength = std::min(bankCode.size(), bank.size());
-    const std::size_t numberLength = std::min(accountNumber.size(), number.size());
-    // The last digits, as the computation itself keeps them of a longer text. A shorter account
-    // number is padded here with the computation's "0": it then copies a full field of a fixed
-    // size (its padding of a short one was about 25 of quindle-iban's 2,470 instructions per row).
-    std::copy_n(bankCode.end() - bankLength, bankLength, bank.begin());
-    number.fill(u'0');
-    std::copy_n(accountNumber.end() - numberLength, numberLength, number.end() - numberLength);
-    thread_local iban::Iban computed;
-    const std::u16string_view bankView { bank.data(), bankLength }, numberView { number.data(), number.size() };
+    thread_local iban::AsciiIban computed;
     if (paper)
-        iban::computeInto(bankView, numberView, u"DE", computed);
+        iban::computeInto(bankCode, accountNumber, "DE", computed);
     else
-        iban::computeElectronicInto(bankView, numberView, u"DE", computed.electronic);
+        iban::computeElectronicInto(bankCode, accountNumber, "DE", computed.electronic);
     // Digits only, always 22 characters ("DE", 2 check digits, 8 and 10 padded digits), and 27 in
     // the paper form (22 is no multiple of four, so no trailing blank): copies of a fixed size.
-    // Loops of a fixed count, from the strings' data (their iterators left the count to run time:
-    // about 40 more of quindle-iban's 2,570 instructions per row).
-    const auto narrow = []<std::size_t N>(const std::u16string &wide, std::array<char, N> &narrowed) {
-        const char16_t *const from = wide.data();
-        for (std::size_t i = 0; i < N; ++i)
-            narrowed[i] = char(from[i]);
-    };
-    narrow(computed.electronic, electronic);
+    std::copy_n(computed.electronic.data(), electronic.size(), electronic.data());
     if (paper)
-        narrow(computed.paper, *paper);
+        std::copy_n(computed.paper.data(), paper->size(), paper->data());
 }
 
 std::string_view view(const std::array<char, 8> &code) { return { code.data(), code.size() }; }
@@ -85,18 +68,25 @@ std::optional<std::chrono::sys_days> readDate(std::string_view text)
 
 // Returns isOutdated("edition", "today"), remembered for the last two dates asked: the command
 // line asks for each of a million rows with the same two (reading them was about 190 of its 3,300
-// instructions per row).
+// instructions per row). Kept in arrays of a date's size, so that a comparison is one fixed-size
+// compare (comparing strings called the library twice per row: about 80 of 2,260 instructions).
 bool isOutdatedRemembered(std::string_view edition, std::string_view today)
 {
+    using Date = std::array<char, 10>;
     thread_local bool known = false;
-    thread_local std::string lastEdition;
-    thread_local std::string lastToday;
+    thread_local Date lastEdition;
+    thread_local Date lastToday;
     thread_local bool outdated = false;
-    if (!known || edition != lastEdition || today != lastToday) {
-        known = true;
-        lastEdition = edition;
-        lastToday = today;
-        outdated = isOutdated(edition, today);
+    const auto same
+        = [](const Date &date, std::string_view text) { return text.size() == date.size() && std::memcmp(text.data(), date.data(), date.size()) == 0; };
+    if (known && same(lastEdition, edition) && same(lastToday, today))
+        return outdated;
+    outdated = isOutdated(edition, today);
+    // Only dates of the usual size are remembered.
+    known = edition.size() == lastEdition.size() && today.size() == lastToday.size();
+    if (known) {
+        std::copy_n(edition.data(), lastEdition.size(), lastEdition.data());
+        std::copy_n(today.data(), lastToday.size(), lastToday.data());
     }
     return outdated;
 }

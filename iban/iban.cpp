@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace iban
 {
@@ -17,13 +18,13 @@ constexpr std::size_t kAccountNumberLength = 10;
 // Writes "text" padded on the left with "0" to "length" characters, or its last "length"
 // characters, to "out"; returns the end of what it wrote. A full field, the usual case, is one copy
 // of a fixed size.
-char16_t *writePadded(char16_t *out, std::u16string_view text, std::size_t length)
+template <typename Char> Char *writePadded(Char *out, std::basic_string_view<Char> text, std::size_t length)
 {
     if (text.size() >= length) {
-        std::memcpy(out, text.data() + text.size() - length, length * sizeof(char16_t));
+        std::memcpy(out, text.data() + text.size() - length, length * sizeof(Char));
         return out + length;
     }
-    out = std::fill_n(out, length - text.size(), u'0');
+    out = std::fill_n(out, length - text.size(), Char('0'));
     return std::copy(text.begin(), text.end(), out);
 }
 
@@ -46,11 +47,11 @@ template <int Digits> void makeRoom(std::uint64_t &number)
 
 // Appends the digits that the characters of "text" stand for to the decimal number "number": a
 // digit itself, a capital letter two (A = 10 ... Z = 35), any other character none.
-void appendDigits(std::uint64_t &number, std::u16string_view text)
+template <typename Char> void appendDigits(std::uint64_t &number, std::basic_string_view<Char> text)
 {
-    for (const char16_t c : text) {
-        const unsigned digit = unsigned(c) - u'0';
-        const unsigned letter = unsigned(c) - u'A';
+    for (const Char c : text) {
+        const unsigned digit = unsigned(c) - '0';
+        const unsigned letter = unsigned(c) - 'A';
         if (digit < 10) {
             makeRoom<1>(number);
             number = number * 10 + digit;
@@ -61,23 +62,24 @@ void appendDigits(std::uint64_t &number, std::u16string_view text)
     }
 }
 
-bool isHighSurrogate(char16_t c) { return (c & 0xFC00) == 0xD800; }
+// A byte is never half of a surrogate pair: the byte forms are for ASCII text.
+template <typename Char> bool isHighSurrogate(Char c) { return std::is_same_v<Char, char16_t> && (c & 0xFC00) == 0xD800; }
 
-bool isLowSurrogate(char16_t c) { return (c & 0xFC00) == 0xDC00; }
+template <typename Char> bool isLowSurrogate(Char c) { return std::is_same_v<Char, char16_t> && (c & 0xFC00) == 0xDC00; }
 
 // Writes "electronic" in groups of four, each followed by a blank, into "paper", reusing its
 // buffer. A blank that would stand inside a surrogate pair moves behind the pair; they are looked
 // for only when a group ends in the first half of one.
-void writePaperForm(std::u16string_view electronic, std::u16string &paper)
+template <typename Char> void writePaperForm(std::basic_string_view<Char> electronic, std::basic_string<Char> &paper)
 {
     const std::size_t length = electronic.size(), paperLength = length + length / 4;
     paper.resize(paperLength);
-    const char16_t *in = electronic.data();
-    char16_t *out = paper.data();
+    const Char *in = electronic.data();
+    Char *out = paper.data();
     bool highSurrogateBeforeBlank = false;
-    for (const char16_t *const lastGroup = in + length / 4 * 4; in != lastGroup; in += 4, out += 5) {
+    for (const Char *const lastGroup = in + length / 4 * 4; in != lastGroup; in += 4, out += 5) {
         std::copy_n(in, 4, out);
-        out[4] = u' ';
+        out[4] = Char(' ');
         highSurrogateBeforeBlank |= isHighSurrogate(in[3]);
     }
     for (std::size_t i = 0; i < length % 4; ++i) // the last characters, fewer than four
@@ -91,32 +93,46 @@ void writePaperForm(std::u16string_view electronic, std::u16string &paper)
     }
 }
 
-} // namespace
-
-void computeElectronicInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
+template <typename Char>
+void computeElectronic(std::basic_string_view<Char> bankCode, std::basic_string_view<Char> accountNumber, std::basic_string_view<Char> countryCode,
+    std::basic_string<Char> &electronic)
 {
     electronic.resize(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
-    char16_t *checkDigits = electronic.data();
-    for (const char16_t c : countryCode) // two characters, as a rule: a loop, not a call to memmove
+    Char *checkDigits = electronic.data();
+    for (const Char c : countryCode) // two characters, as a rule: a loop, not a call to memmove
         *checkDigits++ = c;
-    char16_t *const bankData = checkDigits + 2;
+    Char *const bankData = checkDigits + 2;
     writePadded(writePadded(bankData, bankCode, kBankCodeLength), accountNumber, kAccountNumberLength);
 
     // The number reads the bank code, the account number, the country code, then "00".
     std::uint64_t number = 0;
-    appendDigits(number, { bankData, kBankCodeLength });
-    appendDigits(number, { bankData + kBankCodeLength, kAccountNumberLength });
+    appendDigits(number, std::basic_string_view<Char> { bankData, kBankCodeLength });
+    appendDigits(number, std::basic_string_view<Char> { bankData + kBankCodeLength, kAccountNumberLength });
     appendDigits(number, countryCode);
     makeRoom<2>(number);
     const unsigned checkValue = 98 - unsigned(number * 100 % 97);
-    checkDigits[0] = char16_t(u'0' + checkValue / 10);
-    checkDigits[1] = char16_t(u'0' + checkValue % 10);
+    checkDigits[0] = Char('0' + checkValue / 10);
+    checkDigits[1] = Char('0' + checkValue % 10);
 }
+
+template <typename Char>
+void computeBoth(
+    std::basic_string_view<Char> bankCode, std::basic_string_view<Char> accountNumber, std::basic_string_view<Char> countryCode, BasicIban<Char> &result)
+{
+    computeElectronic(bankCode, accountNumber, countryCode, result.electronic);
+    writePaperForm(std::basic_string_view<Char>(result.electronic), result.paper);
+}
+
+} // namespace
 
 void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, Iban &result)
 {
-    computeElectronicInto(bankCode, accountNumber, countryCode, result.electronic);
-    writePaperForm(result.electronic, result.paper);
+    computeBoth(bankCode, accountNumber, countryCode, result);
+}
+
+void computeElectronicInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic)
+{
+    computeElectronic(bankCode, accountNumber, countryCode, electronic);
 }
 
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode)
@@ -124,6 +140,16 @@ Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, st
     Iban result;
     computeInto(bankCode, accountNumber, countryCode, result);
     return result;
+}
+
+void computeInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, AsciiIban &result)
+{
+    computeBoth(bankCode, accountNumber, countryCode, result);
+}
+
+void computeElectronicInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, std::string &electronic)
+{
+    computeElectronic(bankCode, accountNumber, countryCode, electronic);
 }
 
 } // namespace iban

@@ -18,10 +18,12 @@
 namespace iban
 {
 
-struct Iban {
-    std::u16string electronic; // country code, check digits, bank code, account number, unbroken
-    std::u16string paper; // the electronic form with a blank after every fourth character
+template <typename Char> struct BasicIban {
+    std::basic_string<Char> electronic; // country code, check digits, bank code, account number, unbroken
+    std::basic_string<Char> paper; // the electronic form with a blank after every fourth character
 };
+using Iban = BasicIban<char16_t>; // of any text, as the window's boxes hold it
+using AsciiIban = BasicIban<char>; // of ASCII text, for callers that work in bytes
 
 // Writes both forms of the IBAN of "bankCode", "accountNumber" and "countryCode" into "result",
 // reusing its buffers: once they have grown to the size of an IBAN, nothing is allocated.
@@ -33,5 +35,11 @@ void computeElectronicInto(std::u16string_view bankCode, std::u16string_view acc
 
 // Returns both forms of the IBAN of "bankCode", "accountNumber" and "countryCode".
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
+
+// The same computation on ASCII text ("bankCode", "accountNumber", "countryCode"), into "result"
+// or "electronic": the command line's bank codes and account numbers are bytes, and widening them
+// to UTF-16 and back cost about 140 of its 2,400 instructions per row.
+void computeInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, AsciiIban &result);
+void computeElectronicInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, std::string &electronic);
 
 } // namespace iban

@@ -77,6 +77,16 @@ TEST_P(IbanTable, DigitsRemainderAndBothForms)
     const iban::Iban result = iban::compute(row.bankCode, row.accountNumber, row.countryCode);
     EXPECT_EQ(result.electronic, row.electronic);
     EXPECT_EQ(result.paper, row.paper);
+
+    // The same computation on bytes (every row is ASCII), as the command line runs it.
+    const auto bytes = [](std::u16string_view text) { return std::string(text.begin(), text.end()); };
+    iban::AsciiIban narrow;
+    iban::computeInto(bytes(row.bankCode), bytes(row.accountNumber), bytes(row.countryCode), narrow);
+    EXPECT_EQ(narrow.electronic, bytes(row.electronic));
+    EXPECT_EQ(narrow.paper, bytes(row.paper));
+    std::string electronicOnly = "left from before";
+    iban::computeElectronicInto(bytes(row.bankCode), bytes(row.accountNumber), bytes(row.countryCode), electronicOnly);
+    EXPECT_EQ(electronicOnly, bytes(row.electronic));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, IbanTable, testing::ValuesIn(kRows), [](const testing::TestParamInfo<Row> &info) {
