@@ -63,7 +63,7 @@ struct Step {
     {
     }
 
-    Weighted weighted;
+    Weighted weighted { Row {} };
     int method = -1;
     Result (*own)(const Account &) = nullptr;
 };
@@ -140,7 +140,7 @@ Result method13(const Account &account)
 
 Result method16(const Account &account)
 {
-    const int r = weightedSum(account, R06, Plain) % 11;
+    const int r = weightedSum(account, W { R06 }) % 11;
     if (r == 1)
         return account.p(10) == 0 || account.p(9) == account.p(10) ? Result::Valid : Result::Invalid;
     return compare(account, 10, expectedDigit(Mod11, r));
@@ -148,7 +148,7 @@ Result method16(const Account &account)
 
 Result method23(const Account &account)
 {
-    const int r = weightedSum(account, { 7, 6, 5, 4, 3, 2, _, _, _, _ }, Plain) % 11;
+    const int r = weightedSum(account, W { { 7, 6, 5, 4, 3, 2, _, _, _, _ } }) % 11;
     if (r == 1)
         return account.p(6) == account.p(7) ? Result::Valid : Result::Invalid;
     return compare(account, 7, expectedDigit(Mod11, r));
@@ -174,7 +174,7 @@ Result method24(const Account &account)
 
 Result method25(const Account &account)
 {
-    const int r = weightedSum(account, { _, 9, 8, 7, 6, 5, 4, 3, 2, P }, Plain) % 11;
+    const int r = weightedSum(account, W { { _, 9, 8, 7, 6, 5, 4, 3, 2, P } }) % 11;
     if (r == 1)
         return compare(account, 10, account.p(2) >= 8 ? 0 : -1);
     return compare(account, 10, expectedDigit(Mod11, r));
@@ -190,7 +190,7 @@ Result method27(const Account &account) { return account.number <= 999999999 ? a
 
 Result method35(const Account &account)
 {
-    const int c = weightedSum(account, R10, Plain) % 11;
+    const int c = weightedSum(account, W { R10 }) % 11;
     return compare(account, 10, c == 10 ? account.p(9) : c);
 }
 
@@ -259,7 +259,7 @@ Result method54(const Account &account)
 
 Result method56(const Account &account)
 {
-    const int r = weightedSum(account, R06, Plain) % 11;
+    const int r = weightedSum(account, W { R06 }) % 11;
     if (r <= 1)
         return compare(account, 10, account.p(1) == 9 ? 8 - r : -1);
     return compare(account, 10, expectedDigit(Mod11, r));
@@ -362,7 +362,7 @@ Result method70(const Account &account)
 
 Result method74(const Account &account)
 {
-    const int sum = weightedSum(account, R00, CrossSum);
+    const int sum = weightedSum(account, W { R00, CrossSum });
     if (compare(account, 10, expectedDigit(Mod10, sum)) == Result::Valid)
         return Result::Valid;
     // Six-digit numbers may also carry the distance up to the next sum ending in 5.
@@ -401,9 +401,9 @@ Result method76(const Account &account)
 Result method77(const Account &account)
 {
     // No separate check digit: the weighted sum itself must be a multiple of 11.
-    if (weightedSum(account, { _, _, _, _, _, 5, 4, 3, 2, 1 }, Plain) % 11 == 0)
+    if (weightedSum(account, W { { _, _, _, _, _, 5, 4, 3, 2, 1 } }) % 11 == 0)
         return Result::Valid;
-    return weightedSum(account, { _, _, _, _, _, 5, 4, 3, 4, 5 }, Plain) % 11 == 0 ? Result::Valid : Result::Invalid;
+    return weightedSum(account, W { { _, _, _, _, _, 5, 4, 3, 4, 5 } }) % 11 == 0 ? Result::Valid : Result::Invalid;
 }
 
 Result method78(const Account &account) { return account.length == 8 ? Result::NotCheckable : apply("00", account); }
@@ -587,7 +587,7 @@ Result methodB9(const Account &account)
         return compareOrFiveOn(sum % 10);
     }
     if (account.length == 7)
-        return compareOrFiveOn(weightedSum(account, { _, _, _, 6, 5, 4, 3, 2, 1, P }, Plain) % 11);
+        return compareOrFiveOn(weightedSum(account, W { { _, _, _, 6, 5, 4, 3, 2, 1, P } }) % 11);
     return Result::Invalid;
 }
 
@@ -826,10 +826,7 @@ constexpr bool tableSound()
                     return false;
                 continue;
             }
-            int checkDigits = 0;
-            for (const std::int8_t weight : step.weighted.row)
-                checkDigits += weight == kCheck;
-            if (checkDigits != 1)
+            if (step.weighted.checkPosition <= 0)
                 return false;
         }
     }

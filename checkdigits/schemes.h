@@ -78,14 +78,30 @@ enum class Rule : std::uint8_t {
 };
 
 // The weighted-sum scheme: "row" weights the digits, "comb" adds the products, "rule" gives the digit.
+// The row is taken apart when the scheme is made, for the table by the compiler: the weights with the
+// check digit's left out, and the check digit's position, which was searched for on every check.
 struct Weighted {
-    Row row {};
-    Comb comb = Comb::Plain;
-    Rule rule = Rule::Mod10;
+    // Makes the scheme of "row" (with one kCheck), "comb" and "rule".
+    constexpr Weighted(const Row &row, Comb comb = Comb::Plain, Rule rule = Rule::Mod10)
+        : comb(comb)
+        , rule(rule)
+    {
+        for (int i = 0; i < 10; ++i) {
+            weights[i] = row[i] == kCheck ? 0 : row[i];
+            if (row[i] == kCheck)
+                checkPosition = checkPosition == 0 ? std::int8_t(i + 1) : std::int8_t(-1);
+        }
+    }
+
+    Row weights {}; // kUnused at the check digit
+    Comb comb;
+    Rule rule;
+    std::int8_t checkPosition = 0; // 1 to 10; 0 when the row marks no check digit, -1 when it marks several
 };
 
-// Returns the sum over the digits of "account" weighted by "row", each product added as "comb" says.
-int weightedSum(const Account &account, const Row &row, Comb comb);
+// Returns the sum over the digits of "account" weighted by "weighted" (its rule is not read), each
+// product added as its comb says.
+int weightedSum(const Account &account, const Weighted &weighted);
 
 // Returns the check digit that "rule" gives for the sum "sum", or -1 when it gives none.
 int expectedDigit(Rule rule, int sum);
