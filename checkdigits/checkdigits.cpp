@@ -121,7 +121,7 @@ Result apply(std::string_view code, const Account &account) { return run(methodI
 template <typename Check> Result retryShifted(const Account &account, int places, Check check)
 {
     const Result result = check(account);
-    if (result != Result::Invalid || account.length > 10 - places)
+    if (result != Result::Invalid || account.length() > 10 - places)
         return result;
     return check(shifted(account, places));
 }
@@ -131,7 +131,7 @@ Result noCheck(const Account &) { return Result::NotCheckable; }
 // The general-ledger accounts of several methods: first on p3 to p9, then on p1 to p9 (method 10).
 Result checkLedger(const Account &account) { return firstPassing(account, { W { Rsk, Plain, Mod11 }, W { R10, Plain, Mod11 } }); }
 
-Result method08(const Account &account) { return account.number < 60000 ? Result::NotCheckable : apply("00", account); }
+Result method08(const Account &account) { return account.number() < 60000 ? Result::NotCheckable : apply("00", account); }
 
 Result method13(const Account &account)
 {
@@ -186,7 +186,7 @@ Result method26(const Account &account)
     return checkWeighted(account.pair(1) == 0 ? shifted(account, 2) : account, weighted);
 }
 
-Result method27(const Account &account) { return account.number <= 999999999 ? apply("00", account) : checkTransformed(account); }
+Result method27(const Account &account) { return account.number() <= 999999999 ? apply("00", account) : checkTransformed(account); }
 
 Result method35(const Account &account)
 {
@@ -212,9 +212,9 @@ Result method50(const Account &account)
 // number; their own layouts follow.
 Result checkSavingsBank(const Account &account, int minimumLength, int maximumLength, void (*build)(const Account &, EserNumber &))
 {
-    if (account.length == 10 && account.p(1) == 9)
+    if (account.length() == 10 && account.p(1) == 9)
         return apply("20", account);
-    if (account.length < minimumLength || account.length > maximumLength)
+    if (account.length() < minimumLength || account.length() > maximumLength)
         return Result::Invalid;
     if (!account.bankCodeReadable())
         return Result::NotCheckable;
@@ -280,7 +280,7 @@ Result method57(const Account &account)
                                                  "2322112223";
     switch (kVariant[account.pair(1)]) {
     case '1':
-        if (account.number / 10000 == 777777 || account.number / 10000 == 888888)
+        if (account.number() / 10000 == 777777 || account.number() / 10000 == 888888)
             return Result::NotCheckable;
         return checkWeighted(account, { { 1, 2, 1, 2, 1, 2, 1, 2, 1, P }, CrossSum, Mod10 });
     case '2':
@@ -288,7 +288,7 @@ Result method57(const Account &account)
     case '3':
         return Result::NotCheckable;
     case '4': {
-        if (account.number == 185125434)
+        if (account.number() == 185125434)
             return Result::Valid;
         const int month = account.pair(3);
         const int serial = 100 * account.p(7) + account.pair(8);
@@ -298,7 +298,7 @@ Result method57(const Account &account)
     return Result::Invalid;
 }
 
-Result method59(const Account &account) { return account.length <= 8 ? Result::NotCheckable : apply("00", account); }
+Result method59(const Account &account) { return account.length() <= 8 ? Result::NotCheckable : apply("00", account); }
 
 // Methods 61 and 65: p9 and p10 take part when p9 is "trigger".
 Result checkWithAccountType(const Account &account, int trigger)
@@ -317,7 +317,7 @@ Result method63(const Account &account)
     if (checkWeighted(account, { { _, 1, 2, 1, 2, 1, 2, P, _, _ }, CrossSum, Mod10 }) == Result::Valid)
         return Result::Valid;
     // With the sub-account "00" left off, the check digit has moved to p10.
-    if (account.length <= 7)
+    if (account.length() <= 7)
         return checkWeighted(account, { R121, CrossSum, Mod10 });
     return Result::Invalid;
 }
@@ -335,11 +335,11 @@ Result method66(const Account &account)
 
 Result method68(const Account &account)
 {
-    if (account.length < 6)
+    if (account.length() < 6)
         return Result::Invalid;
-    if (account.length == 10)
+    if (account.length() == 10)
         return account.p(4) == 9 ? checkWeighted(account, { R121, CrossSum, Mod10 }) : Result::Invalid;
-    if (account.length == 9 && account.p(2) == 4)
+    if (account.length() == 9 && account.p(2) == 4)
         return Result::NotCheckable;
     return firstPassing(account, { W { R00, CrossSum, Mod10 }, W { { _, 1, _, _, 2, 1, 2, 1, 2, P }, CrossSum, Mod10 } });
 }
@@ -366,14 +366,14 @@ Result method74(const Account &account)
     if (compare(account, 10, expectedDigit(Mod10, sum)) == Result::Valid)
         return Result::Valid;
     // Six-digit numbers may also carry the distance up to the next sum ending in 5.
-    if (account.length == 6 && account.p(10) == (15 - sum % 10) % 10)
+    if (account.length() == 6 && account.p(10) == (15 - sum % 10) % 10)
         return Result::Valid;
     return apply("04", account);
 }
 
 Result method75(const Account &account)
 {
-    switch (account.length) {
+    switch (account.length()) {
     case 6:
     case 7:
         return checkWeighted(account, { R12, CrossSum, Mod10 });
@@ -406,7 +406,7 @@ Result method77(const Account &account)
     return weightedSum(account, W { { _, _, _, _, _, 5, 4, 3, 4, 5 } }) % 11 == 0 ? Result::Valid : Result::Invalid;
 }
 
-Result method78(const Account &account) { return account.length == 8 ? Result::NotCheckable : apply("00", account); }
+Result method78(const Account &account) { return account.length() == 8 ? Result::NotCheckable : apply("00", account); }
 
 Result method79(const Account &account)
 {
@@ -465,9 +465,9 @@ Result method88(const Account &account) { return checkWeighted(account, { accoun
 
 Result method89(const Account &account)
 {
-    if (account.length == 10 || account.length <= 6)
+    if (account.length() == 10 || account.length() <= 6)
         return Result::NotCheckable;
-    if (account.length == 7)
+    if (account.length() == 7)
         return checkWeighted(account, { R32, CrossSum, Mod11 });
     return apply("10", account);
 }
@@ -483,7 +483,7 @@ Result method90(const Account &account)
 Result method93(const Account &account)
 {
     // A five-digit customer number at the left, or at p5 to p9 when p1 to p4 are zeros.
-    const Row row = account.length <= 6 ? Row { _, _, _, _, 6, 5, 4, 3, 2, P } : Row { 6, 5, 4, 3, 2, P, _, _, _, _ };
+    const Row row = account.length() <= 6 ? Row { _, _, _, _, 6, 5, 4, 3, 2, P } : Row { 6, 5, 4, 3, 2, P, _, _, _, _ };
     return firstPassing(account, { W { row, Plain, Mod11 }, W { row, Plain, Mod7 } });
 }
 
@@ -499,21 +499,21 @@ Result method96Range(const Account &account) { return account.within(1300000, 99
 
 Result method97(const Account &account)
 {
-    if (account.length < 5)
+    if (account.length() < 5)
         return Result::Invalid;
-    return compare(account, 10, int(account.number / 10 % 11 % 10));
+    return compare(account, 10, int(account.number() / 10 % 11 % 10));
 }
 
 Result method99(const Account &account) { return account.within(396000000, 499999999) ? Result::NotCheckable : apply("06", account); }
 
 Result methodA0(const Account &account)
 {
-    return account.number <= 999 ? Result::NotCheckable : checkWeighted(account, { { _, _, _, _, 10, 5, 8, 4, 2, P }, Plain, Mod11 });
+    return account.number() <= 999 ? Result::NotCheckable : checkWeighted(account, { { _, _, _, _, 10, 5, 8, 4, 2, P }, Plain, Mod11 });
 }
 
 Result methodA1(const Account &account)
 {
-    if (account.length != 8 && account.length != 10)
+    if (account.length() != 8 && account.length() != 10)
         return Result::Invalid;
     return checkWeighted(account, { { _, _, 2, 1, 2, 1, 2, 1, 2, P }, CrossSum, Mod10 });
 }
@@ -540,7 +540,7 @@ Result methodA6(const Account &account) { return apply(account.p(2) == 8 ? "00" 
 
 Result methodB0(const Account &account)
 {
-    if (account.length < 10 || account.p(1) == 8)
+    if (account.length() < 10 || account.p(1) == 8)
         return Result::Invalid;
     const int kind = account.p(8);
     if (kind == 1 || kind == 2 || kind == 3 || kind == 6)
@@ -558,7 +558,7 @@ Result methodB5(const Account &account) { return firstThenUnlessHigh(account, "0
 
 Result methodB6(const Account &account)
 {
-    if (account.length == 10 || account.within(269100000, 269999999))
+    if (account.length() == 10 || account.within(269100000, 269999999))
         return apply("20", account);
     return apply("53", account);
 }
@@ -579,19 +579,19 @@ Result methodB9(const Account &account)
 {
     // Either the digit itself or the digit plus 5 (modulo 10) passes.
     const auto compareOrFiveOn = [&account](int c) { return c == account.p(10) || (c + 5) % 10 == account.p(10) ? Result::Valid : Result::Invalid; };
-    if (account.length == 8) {
+    if (account.length() == 8) {
         static constexpr int kWeights[7] = { 1, 2, 3, 1, 2, 3, 1 }; // p3 to p9
         int sum = 0;
         for (int i = 0; i < 7; ++i)
             sum += plusWeightMod11(account.p(3 + i), kWeights[i]);
         return compareOrFiveOn(sum % 10);
     }
-    if (account.length == 7)
+    if (account.length() == 7)
         return compareOrFiveOn(weightedSum(account, W { { _, _, _, 6, 5, 4, 3, 2, 1, P } }) % 11);
     return Result::Invalid;
 }
 
-Result methodC0(const Account &account) { return account.length == 8 ? firstPassing(account, { "52", "20" }) : apply("20", account); }
+Result methodC0(const Account &account) { return account.length() == 8 ? firstPassing(account, { "52", "20" }) : apply("20", account); }
 
 Result methodC1(const Account &account)
 {
@@ -609,9 +609,9 @@ Result methodC5(const Account &account)
     const int first = account.p(1);
     if (account.within(100000, 899999) || account.within(100000000, 899999999))
         return apply("75", account);
-    if (account.length == 10 && (first == 1 || (first >= 4 && first <= 6) || first == 9))
+    if (account.length() == 10 && (first == 1 || (first >= 4 && first <= 6) || first == 9))
         return checkTransformed(account);
-    if (account.length == 10 && first == 3)
+    if (account.length() == 10 && first == 3)
         return apply("00", account);
     if (account.within(30000000, 59999999) || account.within(7000000000, 7099999999) || account.within(8500000000, 8599999999))
         return Result::NotCheckable;
@@ -640,9 +640,9 @@ Result methodD5(const Account &account)
 
 Result methodD8(const Account &account)
 {
-    if (account.length == 10)
+    if (account.length() == 10)
         return apply("00", account);
-    return account.length == 8 ? Result::NotCheckable : Result::Invalid;
+    return account.length() == 8 ? Result::NotCheckable : Result::Invalid;
 }
 
 Result methodE1(const Account &account)

@@ -17,9 +17,28 @@ namespace checkdigits
 // Bundesbank numbers them: p(1) is the leftmost digit, p(10) the rightmost.
 struct Account {
     std::array<std::uint8_t, 10> digits {};
-    std::uint64_t number = 0; // the numeric value, at least 1
-    int length = 0; // the significant digits: 10 minus the leading zeros
     std::string_view bankCode; // read only by the methods that rebuild a savings-bank number
+
+    // The value and the length are computed when asked, as the common methods never ask, or only
+    // when a number fails.
+
+    // Returns the numeric value, at least 1.
+    std::uint64_t number() const
+    {
+        std::uint64_t value = 0;
+        for (const std::uint8_t digit : digits)
+            value = value * 10 + digit;
+        return value;
+    }
+
+    // Returns the count of significant digits: 10 minus the leading zeros.
+    int length() const
+    {
+        int leadingZeros = 0;
+        while (digits[leadingZeros] == 0)
+            ++leadingZeros;
+        return 10 - leadingZeros;
+    }
 
     // Returns the digit at "position" (1 to 10).
     int p(int position) const { return digits[position - 1]; }
@@ -34,7 +53,7 @@ struct Account {
     bool bankCodeReadable() const;
 
     // Tells whether the number lies in "first" to "last", both included.
-    bool within(std::uint64_t first, std::uint64_t last) const { return number >= first && number <= last; }
+    bool within(std::uint64_t first, std::uint64_t last) const { return number() >= first && number() <= last; }
 };
 
 // Reads "accountNumber" (1 to 10 digits, not all zero) and "bankCode" into "account"; returns false,
