@@ -461,7 +461,11 @@ Result method87A(const Account &account)
     return Result::Invalid;
 }
 
-Result method88(const Account &account) { return checkWeighted(account, { account.p(3) == 9 ? Rsk : R32, Plain, Mod11 }); }
+Result method88(const Account &account)
+{
+    static constexpr W kLedger { Rsk, Plain, Mod11 }, kOther { R32, Plain, Mod11 };
+    return checkWeighted(account, account.p(3) == 9 ? kLedger : kOther);
+}
 
 Result method89(const Account &account)
 {
@@ -849,6 +853,10 @@ Result check(std::string_view method, std::string_view bankCode, std::string_vie
     const int index = methodIndex(method);
     if (index < 0 || kMethods[index].stepCount == 0)
         return Result::UnknownMethod;
+    // Method 09 gives no verdict on any number, so the number is not even read (a fifth of
+    // quindle-iban's rows, about 80 instructions each).
+    if (kMethods[index].steps[0].own == noCheck)
+        return Result::NotCheckable;
     Account account;
     if (!readAccount(accountNumber, bankCode, account))
         return Result::NotCheckable;
