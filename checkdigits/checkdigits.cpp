@@ -461,11 +461,7 @@ Result method87A(const Account &account)
     return Result::Invalid;
 }
 
-Result method88(const Account &account)
-{
-    static constexpr W kLedger { Rsk, Plain, Mod11 }, kOther { R32, Plain, Mod11 };
-    return checkWeighted(account, account.p(3) == 9 ? kLedger : kOther);
-}
+Result method88(const Account &account) { return checkWeighted(account, { account.p(3) == 9 ? Rsk : R32, Plain, Mod11 }); }
 
 Result method89(const Account &account)
 {
