@@ -850,7 +850,7 @@ Result check(std::string_view method, std::string_view bankCode, std::string_vie
     if (index < 0 || kMethods[index].stepCount == 0)
         return Result::UnknownMethod;
     // Method 09 gives no verdict on any number, so the number is not even read (a fifth of
-    // quindle-iban's rows, about 80 instructions each).
+    // quindle-iban's rows: about 13 of its 2,050 instructions per row).
     if (kMethods[index].steps[0].own == noCheck)
         return Result::NotCheckable;
     Account account;
