@@ -100,7 +100,7 @@ enum class Rule : std::uint8_t {
 // The row is taken apart when the scheme is made, for the table by the compiler: the weights with the
 // check digit's left out, and the check digit's position, which was searched for on every check.
 struct Weighted {
-    // Makes the scheme of "row" (with one kCheck), "comb" and "rule".
+    // Makes the scheme of "row" (one kCheck; none in a row that is only summed), "comb" and "rule".
     constexpr Weighted(const Row &row, Comb comb = Comb::Plain, Rule rule = Rule::Mod10)
         : comb(comb)
         , rule(rule)
