@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 
 namespace ibanrules
 {
@@ -17,6 +16,7 @@ namespace
 {
 
 using Account = std::array<char, 10>;
+using BankCode = std::array<char, 8>;
 
 template <std::size_t N> std::string_view view(const std::array<char, N> &digits) { return { digits.data(), N }; }
 
@@ -35,10 +35,11 @@ int significantLength(const Account &account)
     return int(account.end() - first);
 }
 
-std::uint64_t valueOf(const Account &account)
+// The number that "digits" stand for, as the rules' tables key it.
+template <std::size_t N> std::uint64_t valueOf(const std::array<char, N> &digits)
 {
     std::uint64_t value = 0;
-    for (const char c : account)
+    for (const char c : digits)
         value = value * 10 + std::uint64_t(c - '0');
     return value;
 }
@@ -75,14 +76,17 @@ void refuse(Outcome &outcome, Refusal refusal)
 
 // Replaces the account number (and, where the table says so, the bank code) when "table" lists it
 // for the entered bank code "bankCode"; returns whether it did.
-bool replaceSpecialAccount(Outcome &outcome, std::span<const tables::SpecialAccount> table, std::string_view bankCode)
+bool replaceSpecialAccount(Outcome &outcome, std::span<const tables::SpecialAccount> table, const BankCode &bankCode)
 {
-    // A table lists a bank code in every row or in none.
-    const std::string_view keyBankCode = !table.empty() && !table.front().bankCode.empty() ? bankCode : std::string_view {};
-    const auto key = std::make_tuple(keyBankCode, view(outcome.accountNumber));
-    const auto entry = std::lower_bound(
-        table.begin(), table.end(), key, [](const tables::SpecialAccount &e, const auto &k) { return std::make_tuple(e.bankCode, e.account) < k; });
-    if (entry == table.end() || std::make_tuple(entry->bankCode, entry->account) != key)
+    if (table.empty())
+        return false;
+    // A table lists a bank code in every row or in none. The two numbers as one key take one
+    // comparison per step of the search.
+    const auto keyOf = [](std::uint64_t bankCode, std::uint64_t account) { return bankCode * 10000000000 + account; };
+    const std::uint64_t key = keyOf(table.front().bankCode != 0 ? valueOf(bankCode) : 0, valueOf(outcome.accountNumber));
+    const auto entry
+        = std::lower_bound(table.begin(), table.end(), key, [&](const tables::SpecialAccount &e, std::uint64_t k) { return keyOf(e.bankCode, e.account) < k; });
+    if (entry == table.end() || keyOf(entry->bankCode, entry->account) != key)
         return false;
     std::copy(entry->newAccount.begin(), entry->newAccount.end(), outcome.accountNumber.begin());
     if (!entry->newBankCode.empty()) {
@@ -107,22 +111,22 @@ bool lacksSubAccount(const Account &account, std::string_view checkMethod)
 
 // Commerzbank (0005): special accounts, the sub-account number "00" restored, and a range refused
 // for some former Dresdner Bank codes.
-void applyCommerzbank(Outcome &outcome, std::string_view bankCode, std::string_view checkMethod)
+void applyCommerzbank(Outcome &outcome, const BankCode &bankCode, std::string_view checkMethod)
 {
     if (!replaceSpecialAccount(outcome, tables::rule0005SpecialAccounts, bankCode) && lacksSubAccount(outcome.accountNumber, checkMethod))
         outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
     const auto &excluded = tables::rule0005ExcludedBankCodes;
     // The range first: it rules out nearly every account without a search of the bank codes (the
     // search first was about 60 of quindle-iban's 2,530 instructions per row).
-    if (inRange(valueOf(outcome.accountNumber), 998000000, 999499999) && std::binary_search(excluded.begin(), excluded.end(), bankCode))
+    if (inRange(valueOf(outcome.accountNumber), 998000000, 999499999) && std::binary_search(excluded.begin(), excluded.end(), valueOf(bankCode)))
         refuse(outcome, Refusal::AccountRefused);
 }
 
 // Deutsche Bank (0020): a seven-digit base number and a two-digit sub-account number, which
 // customers often leave out; what cannot be completed to a valid number has no IBAN.
-void applyDeutscheBank(Outcome &outcome, std::string_view bankCode)
+void applyDeutscheBank(Outcome &outcome, const BankCode &bankCode)
 {
-    if (bankCode == "50070010" && view(outcome.accountNumber) == "0000009999") {
+    if (view(bankCode) == "50070010" && view(outcome.accountNumber) == "0000009999") {
         outcome.accountNumber = padded("92777202");
         return;
     }
@@ -146,13 +150,12 @@ void applyHypoVereinsbank(Outcome &outcome, bool refusesRange, std::span<const t
 {
     if (refusesRange && inRange(valueOf(outcome.accountNumber), 800000000, 899999999))
         return refuse(outcome, Refusal::AccountRefused);
-    const std::string_view prefix = view(outcome.accountNumber).substr(0, 3);
+    const int prefix = int(valueOf(outcome.accountNumber) / 10000000);
     const auto &prefixes = tables::rule0032PrefixBankCodes;
-    const auto entry
-        = std::lower_bound(prefixes.begin(), prefixes.end(), prefix, [](const tables::PrefixBankCode &e, std::string_view p) { return e.prefix < p; });
+    const auto entry = std::lower_bound(prefixes.begin(), prefixes.end(), prefix, [](const tables::PrefixBankCode &e, int p) { return e.prefix < p; });
     if (entry != prefixes.end() && entry->prefix == prefix)
         setBankCode(outcome, entry->bankCode);
-    replaceSpecialAccount(outcome, specialAccounts, {});
+    replaceSpecialAccount(outcome, specialAccounts, {}); // tables for every bank code
 }
 
 // Hamburg Commercial Bank (0036): one bank code, and only the account ranges it uses.
@@ -205,14 +208,14 @@ void applySocieteGenerale(Outcome &outcome)
     }
 }
 
-bool isListed(std::span<const std::string_view> accounts, const Account &account)
+bool isListed(std::span<const std::uint64_t> accounts, const Account &account)
 {
-    return std::binary_search(accounts.begin(), accounts.end(), view(account));
+    return std::binary_search(accounts.begin(), accounts.end(), valueOf(account));
 }
 
 // Applies rule "rule" to the outcome of "bankCode" (whose check-digit method is "checkMethod");
 // returns false, changing nothing, when the program does not know the rule.
-bool applyRule(int rule, Outcome &outcome, std::string_view bankCode, std::string_view checkMethod)
+bool applyRule(int rule, Outcome &outcome, const BankCode &bankCode, std::string_view checkMethod)
 {
     switch (rule) {
     case 0:
@@ -235,7 +238,7 @@ bool applyRule(int rule, Outcome &outcome, std::string_view bankCode, std::strin
         replaceSpecialAccount(outcome, tables::rule0007SpecialAccounts, bankCode);
         break;
     case 1001:
-        if (bankCode == "50050222")
+        if (view(bankCode) == "50050222")
             setBankCode(outcome, "50050201");
         replaceSpecialAccount(outcome, tables::rule0010SpecialAccounts, bankCode);
         break;
@@ -377,7 +380,7 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
         return outcome;
     }
     outcome.rule = rule;
-    if (!applyRule(rule, outcome, bankCode, bank ? bank->checkMethod : std::string_view {})) {
+    if (!applyRule(rule, outcome, enteredBankCode, bank ? bank->checkMethod : std::string_view {})) {
         outcome.status = RuleStatus::UnknownRule;
         return outcome;
     }
