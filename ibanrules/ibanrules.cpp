@@ -398,6 +398,10 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
         return outcome;
     }
     outcome.rule = rule;
+    // Rule 0000, that of most banks, changes nothing: answered here without the call and the
+    // comparisons (about 35 of quindle-iban's 2,200 instructions per row).
+    if (rule == 0)
+        return outcome;
     const BankCode enteredBankCode = outcome.bankCode;
     const Account entered = outcome.accountNumber;
     if (!applyRule(rule, outcome, enteredBankCode, bank ? bank->checkMethod : std::string_view {})) {
