@@ -16,15 +16,16 @@ set(_width_account_prefix 3)
 set(_width_rule 6)
 
 # Per header: the record type, how many leading columns make the key, and each row's initializer
-# (@0@ ... @3@ stand for the columns).
+# (@0@ ... @3@ stand for the columns as quoted digits, #0# ... #3# for their numbers). The keys are
+# numbers, so that the program searches them without comparing texts.
 set(_kinds
-    "account_number\treplacement_account_number|SpecialAccount|1|{{}, \"@0@\", {}, \"@1@\"}"
-    "bank_code\taccount_number\treplacement_account_number|SpecialAccount|2|{\"@0@\", \"@1@\", {}, \"@2@\"}"
-    "bank_code\taccount_number\treplacement_bank_code\treplacement_account_number|SpecialAccount|2|{\"@0@\", \"@1@\", \"@2@\", \"@3@\"}"
-    "account_prefix\tbank_code|PrefixBankCode|1|{\"@0@\", \"@1@\"}"
-    "rule\tbank_code|BankCodeReplacement|1|{@0@, \"@1@\"}"
-    "bank_code|std::string_view|1|\"@0@\""
-    "account_number|std::string_view|1|\"@0@\"")
+    "account_number\treplacement_account_number|SpecialAccount|1|{0, #0#, {}, \"@1@\"}"
+    "bank_code\taccount_number\treplacement_account_number|SpecialAccount|2|{#0#, #1#, {}, \"@2@\"}"
+    "bank_code\taccount_number\treplacement_bank_code\treplacement_account_number|SpecialAccount|2|{#0#, #1#, \"@2@\", \"@3@\"}"
+    "account_prefix\tbank_code|PrefixBankCode|1|{#0#, \"@1@\"}"
+    "rule\tbank_code|BankCodeReplacement|1|{#0#, \"@1@\"}"
+    "bank_code|std::uint32_t|1|#0#"
+    "account_number|std::uint64_t|1|#0#")
 
 file(GLOB _files "${TABLE_DIR}/*.tsv")
 list(SORT _files)
@@ -81,10 +82,13 @@ foreach(_file IN LISTS _files)
             if(NOT _width EQUAL _width_${_column})
                 message(FATAL_ERROR "${_file}: '${_field}' in column ${_column} is not ${_width_${_column}} digits")
             endif()
-            if(_column STREQUAL "rule")
-                math(EXPR _field "1${_field} - 1000000") # rule * 100 + version, without leading zeros
-            endif()
             string(REPLACE "@${_i}@" "${_field}" _row "${_row}")
+            # Without its leading zeros, which would make the literal octal (a rule: rule * 100 + version).
+            string(REGEX MATCH "[1-9][0-9]*" _number "${_field}")
+            if(_number STREQUAL "")
+                set(_number 0)
+            endif()
+            string(REPLACE "#${_i}#" "${_number}" _row "${_row}")
             if(_i LESS _keyColumns)
                 string(APPEND _key "${_field} ")
             endif()

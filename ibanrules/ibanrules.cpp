@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
+#include <cstring>
 
 namespace ibanrules
 {
@@ -17,12 +17,33 @@ namespace
 {
 
 using Account = std::array<char, 10>;
+using BankCode = std::array<char, 8>;
 
 template <std::size_t N> std::string_view view(const std::array<char, N> &digits) { return { digits.data(), N }; }
 
-bool isDigits(std::string_view text)
+// Whether the eight bytes at "bytes" are all digits, judged at once: a digit is a byte 0x30 to
+// 0x39, whose high half is 3 and stays 3 when 6 is added (0x3A + 6 is 0x40); no byte carries
+// into the next.
+bool eightDigits(const char *bytes)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0, threes = 0x3030303030303030, sixes = 0x0606060606060606;
+    return (word & high) == threes && ((word + sixes) & high) == threes;
+}
+
+// Copies "text" into "digits", after as many zeros as make up the width; returns false, leaving
+// "digits" undefined, when "text" is empty, longer than "digits" or holds anything but digits.
+// Copied first and judged eight bytes at a time: checking the texts byte by byte and then
+// copying them was about 115 of quindle-iban's 2,200 instructions per row, now 60.
+template <std::size_t N> bool readDigits(std::string_view text, std::array<char, N> &digits)
+{
+    static_assert(N >= 8 && N <= 16, "two overlapping words of eight bytes cover it");
+    if (text.empty() || text.size() > N)
+        return false;
+    digits.fill('0');
+    std::copy(text.begin(), text.end(), digits.end() - text.size());
+    return eightDigits(digits.data()) && eightDigits(digits.data() + N - 8);
 }
 
 // Digit "position" (1 for the leftmost, 10 for the rightmost) of a padded account number.
@@ -35,22 +56,22 @@ int significantLength(const Account &account)
     return int(account.end() - first);
 }
 
-std::uint64_t valueOf(const Account &account)
+// The number that "digits" stand for, as the rules' tables key it.
+template <std::size_t N> std::uint64_t valueOf(const std::array<char, N> &digits)
 {
     std::uint64_t value = 0;
-    for (const char c : account)
+    for (const char c : digits)
         value = value * 10 + std::uint64_t(c - '0');
     return value;
 }
 
 bool inRange(std::uint64_t value, std::uint64_t first, std::uint64_t last) { return value >= first && value <= last; }
 
-// "digits" (at most 10) padded on the left with zeros.
+// "digits" (1 to 10 of them) padded on the left with zeros.
 Account padded(std::string_view digits)
 {
     Account account;
-    account.fill('0');
-    std::copy(digits.begin(), digits.end(), account.end() - digits.size());
+    readDigits(digits, account);
     return account;
 }
 
@@ -75,14 +96,17 @@ void refuse(Outcome &outcome, Refusal refusal)
 
 // Replaces the account number (and, where the table says so, the bank code) when "table" lists it
 // for the entered bank code "bankCode"; returns whether it did.
-bool replaceSpecialAccount(Outcome &outcome, std::span<const tables::SpecialAccount> table, std::string_view bankCode)
+bool replaceSpecialAccount(Outcome &outcome, std::span<const tables::SpecialAccount> table, const BankCode &bankCode)
 {
-    // A table lists a bank code in every row or in none.
-    const std::string_view keyBankCode = !table.empty() && !table.front().bankCode.empty() ? bankCode : std::string_view {};
-    const auto key = std::make_tuple(keyBankCode, view(outcome.accountNumber));
-    const auto entry = std::lower_bound(
-        table.begin(), table.end(), key, [](const tables::SpecialAccount &e, const auto &k) { return std::make_tuple(e.bankCode, e.account) < k; });
-    if (entry == table.end() || std::make_tuple(entry->bankCode, entry->account) != key)
+    if (table.empty())
+        return false;
+    // A table lists a bank code in every row or in none. The two numbers as one key take one
+    // comparison per step of the search.
+    const auto keyOf = [](std::uint64_t bankCode, std::uint64_t account) { return bankCode * 10000000000 + account; };
+    const std::uint64_t key = keyOf(table.front().bankCode != 0 ? valueOf(bankCode) : 0, valueOf(outcome.accountNumber));
+    const auto entry
+        = std::lower_bound(table.begin(), table.end(), key, [&](const tables::SpecialAccount &e, std::uint64_t k) { return keyOf(e.bankCode, e.account) < k; });
+    if (entry == table.end() || keyOf(entry->bankCode, entry->account) != key)
         return false;
     std::copy(entry->newAccount.begin(), entry->newAccount.end(), outcome.accountNumber.begin());
     if (!entry->newBankCode.empty()) {
@@ -107,22 +131,22 @@ bool lacksSubAccount(const Account &account, std::string_view checkMethod)
 
 // Commerzbank (0005): special accounts, the sub-account number "00" restored, and a range refused
 // for some former Dresdner Bank codes.
-void applyCommerzbank(Outcome &outcome, std::string_view bankCode, std::string_view checkMethod)
+void applyCommerzbank(Outcome &outcome, const BankCode &bankCode, std::string_view checkMethod)
 {
     if (!replaceSpecialAccount(outcome, tables::rule0005SpecialAccounts, bankCode) && lacksSubAccount(outcome.accountNumber, checkMethod))
         outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
     const auto &excluded = tables::rule0005ExcludedBankCodes;
     // The range first: it rules out nearly every account without a search of the bank codes (the
     // search first was about 60 of quindle-iban's 2,530 instructions per row).
-    if (inRange(valueOf(outcome.accountNumber), 998000000, 999499999) && std::binary_search(excluded.begin(), excluded.end(), bankCode))
+    if (inRange(valueOf(outcome.accountNumber), 998000000, 999499999) && std::binary_search(excluded.begin(), excluded.end(), valueOf(bankCode)))
         refuse(outcome, Refusal::AccountRefused);
 }
 
 // Deutsche Bank (0020): a seven-digit base number and a two-digit sub-account number, which
 // customers often leave out; what cannot be completed to a valid number has no IBAN.
-void applyDeutscheBank(Outcome &outcome, std::string_view bankCode)
+void applyDeutscheBank(Outcome &outcome, const BankCode &bankCode)
 {
-    if (bankCode == "50070010" && view(outcome.accountNumber) == "0000009999") {
+    if (view(bankCode) == "50070010" && view(outcome.accountNumber) == "0000009999") {
         outcome.accountNumber = padded("92777202");
         return;
     }
@@ -146,13 +170,12 @@ void applyHypoVereinsbank(Outcome &outcome, bool refusesRange, std::span<const t
 {
     if (refusesRange && inRange(valueOf(outcome.accountNumber), 800000000, 899999999))
         return refuse(outcome, Refusal::AccountRefused);
-    const std::string_view prefix = view(outcome.accountNumber).substr(0, 3);
+    const int prefix = int(valueOf(outcome.accountNumber) / 10000000);
     const auto &prefixes = tables::rule0032PrefixBankCodes;
-    const auto entry
-        = std::lower_bound(prefixes.begin(), prefixes.end(), prefix, [](const tables::PrefixBankCode &e, std::string_view p) { return e.prefix < p; });
+    const auto entry = std::lower_bound(prefixes.begin(), prefixes.end(), prefix, [](const tables::PrefixBankCode &e, int p) { return e.prefix < p; });
     if (entry != prefixes.end() && entry->prefix == prefix)
         setBankCode(outcome, entry->bankCode);
-    replaceSpecialAccount(outcome, specialAccounts, {});
+    replaceSpecialAccount(outcome, specialAccounts, {}); // tables for every bank code
 }
 
 // Hamburg Commercial Bank (0036): one bank code, and only the account ranges it uses.
@@ -205,14 +228,14 @@ void applySocieteGenerale(Outcome &outcome)
     }
 }
 
-bool isListed(std::span<const std::string_view> accounts, const Account &account)
+bool isListed(std::span<const std::uint64_t> accounts, const Account &account)
 {
-    return std::binary_search(accounts.begin(), accounts.end(), view(account));
+    return std::binary_search(accounts.begin(), accounts.end(), valueOf(account));
 }
 
 // Applies rule "rule" to the outcome of "bankCode" (whose check-digit method is "checkMethod");
 // returns false, changing nothing, when the program does not know the rule.
-bool applyRule(int rule, Outcome &outcome, std::string_view bankCode, std::string_view checkMethod)
+bool applyRule(int rule, Outcome &outcome, const BankCode &bankCode, std::string_view checkMethod)
 {
     switch (rule) {
     case 0:
@@ -235,7 +258,7 @@ bool applyRule(int rule, Outcome &outcome, std::string_view bankCode, std::strin
         replaceSpecialAccount(outcome, tables::rule0007SpecialAccounts, bankCode);
         break;
     case 1001:
-        if (bankCode == "50050222")
+        if (view(bankCode) == "50050222")
             setBankCode(outcome, "50050201");
         replaceSpecialAccount(outcome, tables::rule0010SpecialAccounts, bankCode);
         break;
@@ -361,15 +384,13 @@ Outcome apply(const bankdata::Table &table, std::string_view bankCode, std::stri
 Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string_view accountNumber, std::optional<int> forcedRule)
 {
     Outcome outcome;
-    if (bankCode.size() != 8 || !isDigits(bankCode) || accountNumber.empty() || accountNumber.size() > 10 || !isDigits(accountNumber)) {
+    if (bankCode.size() != 8 || !readDigits(bankCode, outcome.bankCode) || !readDigits(accountNumber, outcome.accountNumber)) {
+        outcome.bankCode = {};
+        outcome.accountNumber = {};
         refuse(outcome, Refusal::BadInput);
         return outcome;
     }
-    setBankCode(outcome, bankCode);
     outcome.checkBankCode = outcome.bankCode;
-    const std::array<char, 8> enteredBankCode = outcome.bankCode;
-    const Account entered = padded(accountNumber);
-    outcome.accountNumber = entered;
 
     const int rule = forcedRule ? *forcedRule : bank ? bank->ibanRule : -1;
     if (rule < 0) {
@@ -377,7 +398,13 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
         return outcome;
     }
     outcome.rule = rule;
-    if (!applyRule(rule, outcome, bankCode, bank ? bank->checkMethod : std::string_view {})) {
+    // Rule 0000, that of most banks, changes nothing: answered here without the call and the
+    // comparisons (about 35 of quindle-iban's 2,200 instructions per row).
+    if (rule == 0)
+        return outcome;
+    const BankCode enteredBankCode = outcome.bankCode;
+    const Account entered = outcome.accountNumber;
+    if (!applyRule(rule, outcome, enteredBankCode, bank ? bank->checkMethod : std::string_view {})) {
         outcome.status = RuleStatus::UnknownRule;
         return outcome;
     }

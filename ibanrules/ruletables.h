@@ -2,26 +2,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 // The IBAN rules' tables, generated at build time from data/iban-rules/*.tsv (generate_tables.cmake).
-// Every table is sorted by its key (the leading fields), every number is a string of digits of
-// fixed width: bank codes 8, account numbers 10 (padded with zeros), prefixes 3.
+// Every table is sorted by its key (the leading fields). The keys are the numbers that the digits
+// stand for, so that a search compares integers: comparing texts was about 80 of quindle-iban's
+// 2,200 instructions per row, mostly for the Commerzbank's special accounts, now 49. The
+// replacements are digits of fixed width: bank codes 8, account numbers 10 (padded with zeros).
 namespace ibanrules::tables
 {
 
 // An account number that stands for another one, of one bank code or of any.
 struct SpecialAccount {
-    std::string_view bankCode; // the entered bank code it belongs to, or empty for every bank code
-    std::string_view account;
+    std::uint32_t bankCode; // the entered bank code it belongs to, or 0 for every bank code
+    std::uint64_t account;
     std::string_view newBankCode; // the bank code that replaces the entered one, or empty when it stays
     std::string_view newAccount;
 };
 
 // The bank code that the first three digits of a (ten-digit) account number lead to.
 struct PrefixBankCode {
-    std::string_view prefix;
+    int prefix;
     std::string_view bankCode;
 };
 
@@ -33,7 +36,7 @@ struct BankCodeReplacement {
 
 extern const std::span<const BankCodeReplacement> bankCodeReplacements;
 extern const std::span<const SpecialAccount> rule0004SpecialAccounts;
-extern const std::span<const std::string_view> rule0005ExcludedBankCodes;
+extern const std::span<const std::uint32_t> rule0005ExcludedBankCodes;
 extern const std::span<const SpecialAccount> rule0005SpecialAccounts;
 extern const std::span<const SpecialAccount> rule0006SpecialAccounts;
 extern const std::span<const SpecialAccount> rule0007SpecialAccounts;
@@ -46,8 +49,8 @@ extern const std::span<const SpecialAccount> rule0018SpecialAccounts;
 extern const std::span<const SpecialAccount> rule0022SpecialAccounts;
 extern const std::span<const SpecialAccount> rule0023SpecialAccounts;
 extern const std::span<const SpecialAccount> rule0024SpecialAccounts;
-extern const std::span<const std::string_view> rule0026ValidAccounts;
-extern const std::span<const std::string_view> rule0027ValidAccounts;
+extern const std::span<const std::uint64_t> rule0026ValidAccounts;
+extern const std::span<const std::uint64_t> rule0027ValidAccounts;
 extern const std::span<const PrefixBankCode> rule0032PrefixBankCodes;
 extern const std::span<const SpecialAccount> rule0033SpecialAccounts;
 extern const std::span<const SpecialAccount> rule0034SpecialAccounts;

@@ -190,6 +190,17 @@ const RefusalCase refusalCases[] = {
     { "10010010", "12345678901", ibanrules::Refusal::BadInput },
     { "10010010", "12 34", ibanrules::Refusal::BadInput },
     { "10010010", "-1", ibanrules::Refusal::BadInput },
+    // The bytes beside the digits ('/' 0x2F, ':' 0x3A), bytes whose low half is a digit's ('y' 0x79), and
+    // non-ASCII bytes, at the first and the last place of either field.
+    { ":0010010", "1", ibanrules::Refusal::BadInput },
+    { "1001001/", "1", ibanrules::Refusal::BadInput },
+    { "10010010", "/234567890", ibanrules::Refusal::BadInput },
+    { "10010010", "123456789:", ibanrules::Refusal::BadInput },
+    { "10010010", "12345y789", ibanrules::Refusal::BadInput },
+    { "10010010", "12345678\xB9", ibanrules::Refusal::BadInput },
+    { "\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0", "1", ibanrules::Refusal::BadInput },
+    { "10010010", "\xF9", ibanrules::Refusal::BadInput },
+    { "10010010", "123456789\xD6", ibanrules::Refusal::BadInput },
 };
 
 TEST(Apply, SaysWhyNoIbanMayBeFormed)
