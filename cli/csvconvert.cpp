@@ -244,58 +244,66 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             writer.writeField({});
             writer.writeField({});
             writer.writeField(problemText(problem, language));
+            writer.write(lineEnd);
         } else {
             // Without the paper forms, which the output has no column for (2,779 to 2,705
             // instructions per row).
             const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today, account::Forms::Electronic);
-            // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
-            const bankdata::Bank *bank = answer.enteredBank;
             // The notes looked at once (asking the answer for each cost about 50 more of 2,670 instructions per row).
             const NoteSet notes(answer);
-            if (hasIban(answer, notes)) {
-                ++summary.formed;
-                summary.changed += notes.has(account::Note::RuleChangedIban);
-                summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
-                writer.writePlainField({ answer.iban.data(), answer.iban.size() });
-                bank = answer.bank;
-            } else {
-                ++summary.withoutIban;
-                writer.writeField({});
-            }
+            const bool withIban = hasIban(answer, notes);
+            // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
+            const bankdata::Bank *bank = withIban ? answer.bank : answer.enteredBank;
+            const std::string_view bic = bank ? bank->bic : std::string_view();
+            const std::string_view name = bank ? bank->name : std::string_view();
+            // Whether a bank's texts need quotes is found once per bank, not once per row.
+            Quoting quoting = Quoting::None;
             if (bank) {
-                // Whether a bank's texts need quotes is found once per bank, not once per row.
                 const std::size_t at = std::size_t(bank - table.banks().data());
-                Quoting quoting = Quoting::Needed;
+                quoting = Quoting::Needed;
                 if (at < textQuoting.size()) {
                     if (textQuoting[at] == Quoting::Unknown)
-                        textQuoting[at] = needsQuotes(bank->bic, separator) || needsQuotes(bank->name, separator) ? Quoting::Needed : Quoting::None;
+                        textQuoting[at] = needsQuotes(bic, separator) || needsQuotes(name, separator) ? Quoting::Needed : Quoting::None;
                     quoting = textQuoting[at];
                 }
-                if (quoting == Quoting::None) {
-                    writer.writePlainField(bank->bic);
-                    writer.writePlainField(bank->name);
-                } else {
-                    writer.writeField(bank->bic);
-                    writer.writeField(bank->name);
-                }
-            } else {
-                writer.write(separator);
-                writer.write(separator);
             }
             const std::optional<account::Note> note = notes.accountNote();
             // One buffer for every row's note (a string per note was about 100 instructions per row).
             noteText.clear();
             if (note)
                 account::appendNoteText(noteText, answer, *note, table.edition(), language);
-            // Most rows have no note: just the separator (a call that looks at nothing cost about 35
-            // of 2,445 instructions per row).
+
+            // The new columns go straight into the writer's buffer, whose room is looked at once for
+            // all of them (a look for each piece, and the writer's state read and written again
+            // around each copy, was about 180 of quindle-iban's 2,100 instructions per row in this
+            // loop and the writer, now 135).
+            char *out = writer.reserve(
+                fieldRoom({ answer.iban.data(), answer.iban.size() }) + fieldRoom(bic) + fieldRoom(name) + fieldRoom(noteText) + lineEnd.size());
+            *out++ = separator;
+            if (withIban) {
+                ++summary.formed;
+                summary.changed += notes.has(account::Note::RuleChangedIban);
+                summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
+                out = put(out, { answer.iban.data(), answer.iban.size() });
+            } else
+                ++summary.withoutIban;
+            if (quoting == Quoting::None) {
+                *out++ = separator;
+                out = put(out, bic);
+                *out++ = separator;
+                out = put(out, name);
+            } else {
+                out = putField(out, bic, separator);
+                out = putField(out, name, separator);
+            }
+            // Most rows have no note: just the separator.
             if (noteText.empty())
-                writer.write(separator);
+                *out++ = separator;
             else
-                writer.writeField(noteText);
+                out = putField(out, noteText, separator);
+            writer.commit(put(out, lineEnd));
             summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
         }
-        writer.write(lineEnd);
         progress.update(summary.rows, reader.bytesRead());
     }
     if (!writer.flush())

@@ -146,7 +146,8 @@ CsvReader::Parse CsvReader::parseRecord()
         return Parse::Complete;
     };
     for (;;) {
-        if (data[i] == '"' && i < end) {
+        // Never true at the sentinel: no need to ask whether "i" is before the end.
+        if (data[i] == '"') {
             // A quoted stretch: up to the quote that is not doubled.
             ++i;
             for (;;) {
@@ -166,8 +167,26 @@ CsvReader::Parse CsvReader::parseRecord()
                 break;
             }
         }
-        while (!m_stops[static_cast<unsigned char>(data[i])])
-            ++i;
+        // Four bytes a step, each looked at before the next is read, so that nothing past the
+        // sentinel is (a byte at a time was about 150 of quindle-iban's 2,200 instructions per
+        // row, now 100).
+        const auto stops = [this](char c) { return m_stops[static_cast<unsigned char>(c)]; };
+        for (;; i += 4) {
+            if (stops(data[i]))
+                break;
+            if (stops(data[i + 1])) {
+                i += 1;
+                break;
+            }
+            if (stops(data[i + 2])) {
+                i += 2;
+                break;
+            }
+            if (stops(data[i + 3])) {
+                i += 3;
+                break;
+            }
+        }
         if (i == end) {
             if (!m_eof)
                 return Parse::NeedMore;

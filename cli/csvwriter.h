@@ -7,14 +7,29 @@
 #include <memory>
 #include <string_view>
 
-// Writes CSV through one fixed buffer that goes to its sink whenever it is full, so that the
-// output costs one system call per megabyte. A field is quoted only when it must be: when it holds
+// Writes CSV through one buffer that goes to its sink whenever it is full, so that the output
+// costs one system call per megabyte. A field is quoted only when it must be: when it holds
 // the separator, a quote, or a line end.
 namespace cli
 {
 
 // Takes the bytes "text"; returns false when they cannot be written.
 using Sink = std::function<bool(std::string_view text)>;
+
+// Puts "text" at "at", where there is room for it; returns the end of what was put.
+inline char *put(char *at, std::string_view text)
+{
+    std::char_traits<char>::copy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// Returns the most bytes that `putField` puts for "value": the separator, quotes and each quote
+// doubled.
+constexpr std::size_t fieldRoom(std::string_view value) { return 2 * value.size() + 3; }
+
+// Puts the separator "separator" and then the field with value "value", quoted when needed, at
+// "at", where there is room for `fieldRoom(value)` bytes; returns the end of what was put.
+char *putField(char *at, std::string_view value, char separator);
 
 class CsvWriter
 {
@@ -40,13 +55,20 @@ public:
         m_buffer[m_length++] = c;
     }
     // Appends the separator and then the field with value "value", quoted when needed.
-    void writeField(std::string_view value);
-    // Appends the separator and then "value", which holds nothing that needs quotes.
-    void writePlainField(std::string_view value)
+    void writeField(std::string_view value) { commit(putField(reserve(fieldRoom(value)), value, m_separator)); }
+
+    // Returns where "size" bytes may go behind what the buffer holds, handing it to the sink first
+    // when they do not fit (and growing it when they do not fit into it at all); `commit` then
+    // takes the end of what was put there. For the pieces of a row, whose room is then looked at
+    // once, not for each piece.
+    char *reserve(std::size_t size)
     {
-        write(m_separator);
-        write(value);
+        if (size > m_capacity - m_length)
+            makeRoom(size);
+        return m_buffer.get() + m_length;
     }
+    // Takes "end", the end of what was put at `reserve`'s place, as the end of the buffered bytes.
+    void commit(const char *end) { m_length = std::size_t(end - m_buffer.get()); }
 
     // Hands what is buffered to the sink; returns false when anything could not be written.
     bool flush();
@@ -55,6 +77,7 @@ public:
 
 private:
     void writeSlow(std::string_view text);
+    void makeRoom(std::size_t size);
 
     Sink m_sink;
     char m_separator;

@@ -5,8 +5,8 @@
 #include "csvreader.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace cli
 {
@@ -14,8 +14,34 @@ namespace cli
 namespace
 {
 
-bool allDigits(std::string_view text)
+// Returns whether the bytes at "text", as many as "Word" holds, are all digits, looked at as one
+// word: a byte is a digit when its high half is 3 and stays 3 when 6 is added (no byte then carries
+// into the next, as each is below 0x40).
+template <typename Word> bool digitWord(const char *text)
 {
+    Word word;
+    std::memcpy(&word, text, sizeof word);
+    constexpr Word ones = Word(-1) / 0xFF;
+    constexpr Word high = ones * 0xF0;
+    constexpr Word three = ones * 0x30;
+    return (word & high) == three && ((word + ones * 6) & high) == three;
+}
+
+// Whole words at a time, the last one overlapping the one before when the length needs it (a byte
+// at a time, readInput was about 105 of quindle-iban's 2,200 instructions per row, now 65).
+inline bool allDigits(std::string_view text)
+{
+    const char *const data = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (!digitWord<std::uint64_t>(data + i))
+                return false;
+        }
+        return digitWord<std::uint64_t>(data + size - 8);
+    }
+    if (size >= 4)
+        return digitWord<std::uint32_t>(data) && digitWord<std::uint32_t>(data + size - 4);
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -81,23 +107,6 @@ std::string_view problemText(InputProblem problem, account::Language language)
     }
     return {};
 }
-
-NoteSet::NoteSet(const account::Answer &answer)
-{
-    for (int i = 0; i < answer.noteCount; ++i)
-        m_bits |= 1u << unsigned(answer.notes[i]);
-}
-
-std::optional<account::Note> NoteSet::accountNote() const
-{
-    // The notes come in the order of their importance, which is the order of `Note`.
-    const unsigned forAccount = m_bits & ~(1u << unsigned(account::Note::DataOutdated));
-    if (forAccount == 0)
-        return std::nullopt;
-    return account::Note(std::countr_zero(forAccount));
-}
-
-bool hasIban(const account::Answer &answer, const NoteSet &notes) { return answer.formed && !notes.has(account::Note::BankCodeUnknown); }
 
 void appendNumber(std::string &text, std::uint64_t value)
 {

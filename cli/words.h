@@ -6,6 +6,7 @@
 #include "notetext.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,18 +36,31 @@ InputProblem readInput(std::string_view bankRaw, std::string_view accountRaw, st
 // Returns the text of "problem" in "language".
 std::string_view problemText(InputProblem problem, account::Language language);
 
-// The notes of an answer as a set of bits, looked at once for the several questions of a row.
+// The notes of an answer as a set of bits, looked at once for the several questions of a row;
+// inline with `hasIban`, as calls cost more than their work (about 25 of quindle-iban's 2,200
+// instructions per row, now 10).
 class NoteSet
 {
 public:
     // Takes the notes of "answer".
-    explicit NoteSet(const account::Answer &answer);
+    explicit NoteSet(const account::Answer &answer)
+    {
+        for (int i = 0; i < answer.noteCount; ++i)
+            m_bits |= 1u << unsigned(answer.notes[i]);
+    }
 
     // Returns whether the set holds "note".
     bool has(account::Note note) const { return (m_bits >> unsigned(note) & 1) != 0; }
     // Returns the most important note for the account itself, leaving out the data's age (said once
     // per run, not for each account); nullopt when there is none.
-    std::optional<account::Note> accountNote() const;
+    std::optional<account::Note> accountNote() const
+    {
+        // The notes come in the order of their importance, which is the order of `Note`.
+        const unsigned forAccount = m_bits & ~(1u << unsigned(account::Note::DataOutdated));
+        if (forAccount == 0)
+            return std::nullopt;
+        return account::Note(std::countr_zero(forAccount));
+    }
 
 private:
     unsigned m_bits = 0;
@@ -54,7 +68,7 @@ private:
 
 // Returns whether "answer", whose notes are "notes", gives an IBAN to use: one may be formed and
 // its bank code is known (an IBAN for a bank that does not exist is no account's real IBAN).
-bool hasIban(const account::Answer &answer, const NoteSet &notes);
+inline bool hasIban(const account::Answer &answer, const NoteSet &notes) { return answer.formed && !notes.has(account::Note::BankCodeUnknown); }
 
 // Appends the decimal digits of "value" to "text".
 void appendNumber(std::string &text, std::uint64_t value);

@@ -5,12 +5,14 @@
 // (23040022/104414 and 51020000/30009963 change by a rule, 58580074/0998000000 has no IBAN;
 // 20050550 checks by method 00, under which 1501832 is valid and 1501842 is not).
 #include "cli.h"
+#include "words.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "casename.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -200,6 +202,40 @@ TEST(Csv, ReadsNumbersWithQuotesAndBlanksInside)
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr("a;\"2304\"0022;104414;DE29230400220010441400;"));
     EXPECT_THAT(result.out, HasSubstr("b;\"2304 0022\";\"104 414\";DE29230400220010441400;"));
+}
+
+TEST(Input, TakesDigitsOfTheRightLengthsOnly)
+{
+    // Every length around the limits, with each byte in turn replaced by one just outside the
+    // digits or far from them: the digits are judged several at a time, so a wrong byte in any
+    // place, next to digits of any length, must be seen.
+    const char wrongBytes[] = { '/', ':', '?', '\0', 'a', '\x7F', '\xB5', '\xF9' };
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string digits = std::string("98765432109876543210").substr(0, length);
+        const bool bankCode = length == 8;
+        const bool account = length >= 1 && length <= 10;
+        std::array<char, 32> bankScratch;
+        std::array<char, 32> accountScratch;
+        std::string_view bank;
+        std::string_view number;
+        const auto read = [&](std::string_view bankRaw, std::string_view accountRaw) {
+            return cli::readInput(bankRaw, accountRaw, bankScratch, accountScratch, bank, number);
+        };
+        SCOPED_TRACE(digits);
+        EXPECT_EQ(read(digits, "1"), bankCode ? cli::InputProblem::None : cli::InputProblem::BankCode);
+        EXPECT_EQ(read("20050550", digits), account ? cli::InputProblem::None : cli::InputProblem::AccountNumber);
+        if (account)
+            EXPECT_EQ(number, digits);
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char wrong : wrongBytes) {
+                std::string text = digits;
+                text[at] = wrong;
+                SCOPED_TRACE(testing::Message() << "byte " << int(static_cast<unsigned char>(wrong)) << " at " << at);
+                EXPECT_EQ(read(text, "1"), cli::InputProblem::BankCode);
+                EXPECT_EQ(read("20050550", text), cli::InputProblem::AccountNumber);
+            }
+        }
+    }
 }
 
 TEST(Csv, ReadsStandardInputWithoutAFile)
