@@ -148,7 +148,8 @@ Answer answer(const bankdata::Table &table, std::string_view bankCode, std::stri
             computeGermanIban(view(outcome.bankCode), { outcome.accountNumber.data(), outcome.accountNumber.size() }, a.iban, paper ? &a.paper : nullptr);
         else {
             a.iban = a.plainIban;
-            a.paper = a.plainPaper;
+            if (paper)
+                a.paper = a.plainPaper;
         }
         a.bank = findBank(outcome.bankCode);
         if (const bankdata::Bank *checkBank = findBank(outcome.checkBankCode); checkBank && !checkBank->checkMethod.empty()) {
