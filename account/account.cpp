@@ -23,7 +23,7 @@ bool allDigits(std::string_view text)
 // into "electronic" and, unless it is nullptr, "paper", by the one computation the window uses for
 // any input. Its buffers are kept from one call to the next, and `answer` calls it once for nearly
 // every account: quindle-iban spent about 2,900 of its 7,900 instructions per row on two
-// computations that allocated, and spends about 650 on this one.
+// computations that allocated, and spends about 370 on this one.
 void computeGermanIban(std::string_view bankCode, std::string_view accountNumber, std::array<char, 22> &electronic, std::array<char, 27> *paper)
 {
     thread_local iban::AsciiIban computed;

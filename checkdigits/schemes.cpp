@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "schemes.h"
 
+#include "digits.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -44,17 +46,12 @@ bool readAccount(std::string_view accountNumber, std::string_view bankCode, Acco
             padded[i] = i + count < padded.size() ? '0' : accountNumber[i + count - padded.size()];
         text = padded.data();
     }
-    // Eight characters at a time, p1 to p8 and p3 to p10: each byte of a word is tested and turned
-    // into its digit by arithmetic that never carries from one byte into the next, so the byte order
-    // does not matter (reading took about 120 of quindle-iban's 2,200 instructions per row, digit by
-    // digit, and takes 40).
+    // Eight characters at a time, p1 to p8 and p3 to p10 (digits.h); each byte becomes its digit
+    // by one subtraction, which never borrows, as every byte is a digit by then.
     constexpr std::uint64_t kEach = 0x0101010101010101; // one in every byte
-    std::uint64_t words[2];
-    std::memcpy(&words[0], text, 8);
-    std::memcpy(&words[1], text + 2, 8);
+    std::uint64_t words[2] = { digits::load<std::uint64_t>(text), digits::load<std::uint64_t>(text + 2) };
     for (std::uint64_t &word : words) {
-        // The high half of every byte is 3 ('0' to '?'), and stays 3 with 6 added ('0' to '9').
-        if ((word & 0xF0 * kEach) != 0x30 * kEach || ((word + 0x06 * kEach) & 0xF0 * kEach) != 0x30 * kEach)
+        if (!digits::isDigitWord(word))
             return false;
         word -= '0' * kEach;
     }
@@ -139,7 +136,9 @@ Result compare(const Account &account, int position, int computed)
 
 Result checkWeighted(const Account &account, const Weighted &weighted)
 {
-    return compare(account, weighted.checkPosition, expectedDigit(weighted.rule, weightedSum(account, weighted)));
+    // A row that marks no check digit, or several, is compared at p10.
+    const int position = weighted.checkPosition > 0 ? weighted.checkPosition : 10;
+    return compare(account, position, expectedDigit(weighted.rule, weightedSum(account, weighted)));
 }
 
 Result checkTransformed(const Account &account)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 // Internal: the account number as the methods read it, and the general schemes they are built
@@ -35,7 +36,7 @@ struct Account {
     int length() const
     {
         int leadingZeros = 0;
-        while (digits[leadingZeros] == 0)
+        while (leadingZeros < 10 && digits[leadingZeros] == 0)
             ++leadingZeros;
         return 10 - leadingZeros;
     }
@@ -106,6 +107,10 @@ struct Weighted {
         , rule(rule)
     {
         for (int i = 0; i < 10; ++i) {
+            // The sums look their products up in a table for weights 0 to 10 (a row made by the
+            // compiler that breaks this does not compile).
+            if (row[i] < kCheck || row[i] > 10)
+                throw std::invalid_argument("a weight must be 0 to 10");
             weights[i] = row[i] == kCheck ? 0 : row[i];
             if (row[i] == kCheck)
                 checkPosition = checkPosition == 0 ? std::int8_t(i + 1) : std::int8_t(-1);

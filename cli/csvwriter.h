@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -68,7 +69,11 @@ public:
         return m_buffer.get() + m_length;
     }
     // Takes "end", the end of what was put at `reserve`'s place, as the end of the buffered bytes.
-    void commit(const char *end) { m_length = std::size_t(end - m_buffer.get()); }
+    void commit(const char *end)
+    {
+        assert(end >= m_buffer.get() + m_length && end <= m_buffer.get() + m_capacity);
+        m_length = std::size_t(end - m_buffer.get());
+    }
 
     // Hands what is buffered to the sink; returns false when anything could not be written.
     bool flush();

@@ -23,6 +23,7 @@ add_test(NAME windows_under_wine
         ${_windowsBuild}/registry/tests/registry_windows_test.exe
         ${_windowsBuild}/registry/tests/registry_test.exe
         ${_windowsBuild}/version/tests/progver_test.exe
+        ${_windowsBuild}/digits/tests/digits_test.exe
         ${_windowsBuild}/iban/tests/iban_test.exe
         ${_windowsBuild}/bankdata/tests/bankdata_test.exe
         ${_windowsBuild}/checkdigits/tests/checkdigits_test.exe

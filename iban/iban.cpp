@@ -63,9 +63,19 @@ template <typename Char> void appendDigits(std::uint64_t &number, std::basic_str
 }
 
 // A byte is never half of a surrogate pair: the byte forms are for ASCII text.
-template <typename Char> bool isHighSurrogate(Char c) { return std::is_same_v<Char, char16_t> && (c & 0xFC00) == 0xD800; }
+template <typename Char> bool isHighSurrogate(Char c)
+{
+    if constexpr (std::is_same_v<Char, char16_t>)
+        return (c & 0xFC00) == 0xD800;
+    return false;
+}
 
-template <typename Char> bool isLowSurrogate(Char c) { return std::is_same_v<Char, char16_t> && (c & 0xFC00) == 0xDC00; }
+template <typename Char> bool isLowSurrogate(Char c)
+{
+    if constexpr (std::is_same_v<Char, char16_t>)
+        return (c & 0xFC00) == 0xDC00;
+    return false;
+}
 
 // Writes "electronic" in groups of four, each followed by a blank, into "paper", reusing its
 // buffer. A blank that would stand inside a surrogate pair moves behind the pair; they are looked

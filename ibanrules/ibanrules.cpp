@@ -3,12 +3,12 @@
 #include "ibanrules.h"
 
 #include "bankdata.h"
+#include "digits.h"
 #include "ibanrules_internal.h"
 #include "ruletables.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace ibanrules
 {
@@ -21,29 +21,17 @@ using BankCode = std::array<char, 8>;
 
 template <std::size_t N> std::string_view view(const std::array<char, N> &digits) { return { digits.data(), N }; }
 
-// Whether the eight bytes at "bytes" are all digits, judged at once: a digit is a byte 0x30 to
-// 0x39, whose high half is 3 and stays 3 when 6 is added (0x3A + 6 is 0x40); no byte carries
-// into the next.
-bool eightDigits(const char *bytes)
-{
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0, threes = 0x3030303030303030, sixes = 0x0606060606060606;
-    return (word & high) == threes && ((word + sixes) & high) == threes;
-}
-
-// Copies "text" into "digits", after as many zeros as make up the width; returns false, leaving
-// "digits" undefined, when "text" is empty, longer than "digits" or holds anything but digits.
-// Copied first and judged eight bytes at a time: checking the texts byte by byte and then
-// copying them was about 115 of quindle-iban's 2,200 instructions per row, now 60.
-template <std::size_t N> bool readDigits(std::string_view text, std::array<char, N> &digits)
+// Copies "text" into "field", after as many zeros as make up its width; returns false, leaving
+// "field" undefined, when "text" is empty, longer than "field" or holds anything but digits.
+// Copied first and judged eight bytes at a time (digits.h).
+template <std::size_t N> bool readDigits(std::string_view text, std::array<char, N> &field)
 {
     static_assert(N >= 8 && N <= 16, "two overlapping words of eight bytes cover it");
     if (text.empty() || text.size() > N)
         return false;
-    digits.fill('0');
-    std::copy(text.begin(), text.end(), digits.end() - text.size());
-    return eightDigits(digits.data()) && eightDigits(digits.data() + N - 8);
+    field.fill('0');
+    std::copy(text.begin(), text.end(), field.end() - text.size());
+    return digits::isDigitWord(digits::load<std::uint64_t>(field.data())) && digits::isDigitWord(digits::load<std::uint64_t>(field.data() + N - 8));
 }
 
 // Digit "position" (1 for the leftmost, 10 for the rightmost) of a padded account number.
