@@ -154,7 +154,7 @@ Answer answer(const bankdata::Table &table, std::string_view bankCode, std::stri
         a.bank = findBank(outcome.bankCode);
         if (const bankdata::Bank *checkBank = findBank(outcome.checkBankCode); checkBank && !checkBank->checkMethod.empty()) {
             a.checkMethod = checkBank->checkMethod;
-            a.check = checkdigits::check(a.checkMethod, checkBank->code, { outcome.accountNumber.data(), outcome.accountNumber.size() });
+            a.check = checkdigits::check(a.checkMethod, view(outcome.checkBankCode), { outcome.accountNumber.data(), outcome.accountNumber.size() });
             // The Bundesbank's rules name a few accounts that are valid although they fail the check.
             if (a.check == checkdigits::Result::Invalid && outcome.validDespiteCheck)
                 a.check = checkdigits::Result::Valid;

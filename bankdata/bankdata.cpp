@@ -56,7 +56,7 @@ Table::Table(std::vector<BankRecord> records, Edition edition)
     m_owned.reserve(m_records.size());
     for (const BankRecord &r : m_records) {
         if (codeNumber(r.code) != notACode)
-            m_owned.push_back(Bank { r.code, r.name, r.place, r.bic, r.checkMethod, r.ibanRule, r.deleted, r.successor });
+            m_owned.push_back(Bank { r.checkMethod, r.name, r.bic, r.ibanRule, r.deleted, r.code, r.place, r.successor });
     }
     // Stable, so that the first record of a code listed twice comes first and is the one found.
     std::stable_sort(m_owned.begin(), m_owned.end(), byCode);

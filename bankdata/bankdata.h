@@ -20,14 +20,17 @@
 namespace bankdata
 {
 
-struct Bank {
-    std::string_view code; // 8 digits
-    std::string_view name;
-    std::string_view place; // empty in the built-in table, which has no places
-    std::string_view bic; // 8 or 11 characters, or empty
+// The fields that every account's answer reads come first, and a record starts a cache line: each
+// answer then reads one line of a bank's record, not two (a million rows of random banks 162 to
+// 156 ms of quindle-iban's time).
+struct alignas(64) Bank {
     std::string_view checkMethod; // the check-digit method, two characters ("00" to "E4"), or empty
+    std::string_view name;
+    std::string_view bic; // 8 or 11 characters, or empty
     int ibanRule = -1; // rule * 100 + version ("000503" is 503), or -1 when the data has no rule
     bool deleted = false; // the Bundesbank will delete this bank code
+    std::string_view code; // 8 digits
+    std::string_view place; // empty in the built-in table, which has no places
     std::string_view successor; // the bank code that takes its place, or empty
 };
 

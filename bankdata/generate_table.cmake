@@ -56,7 +56,7 @@ foreach(_line IN LISTS _lines)
     else()
         message(FATAL_ERROR "${BANKS}: IBAN rule '${_rule}' of ${_code} is not 6 digits")
     endif()
-    string(APPEND _rows "    {\"${_code}\", \"${_name}\", {}, \"${_bic}\", \"${_method}\", ${_rule}, false, {}},\n")
+    string(APPEND _rows "    {\"${_method}\", \"${_name}\", \"${_bic}\", ${_rule}, false, \"${_code}\", {}, {}},\n")
     math(EXPR _number "1${_code} - 100000000") # without leading zeros, which would make it octal
     string(APPEND _codes "    ${_number},\n")
 endforeach()

@@ -10,8 +10,8 @@ if(NOT _result EQUAL 0)
 endif()
 file(READ "${WORK}/banktable.cpp" _source)
 foreach(_expected
-        [[{"10000000", "Bank; mit [Klammer] \"Zitat\" \\ Ende", {}, "ABCDEFGHXXX", "09", 0, false, {}},]]
-        [[{"10000001", "Zweite ]Bank[", {}, "", "", -1, false, {}},]])
+        [[{"09", "Bank; mit [Klammer] \"Zitat\" \\ Ende", "ABCDEFGHXXX", 0, false, "10000000", {}, {}},]]
+        [[{"", "Zweite ]Bank[", "", -1, false, "10000001", {}, {}},]])
     string(FIND "${_source}" "${_expected}" _at)
     if(_at EQUAL -1)
         message(FATAL_ERROR "the generated table lacks the line ${_expected}:\n${_source}")
