@@ -24,8 +24,12 @@ seconds() { # COMMAND... → wall seconds of one run
 convert() { "$program" --csv "$1" >"$work/out.csv" 2>"$work/summary"; }
 
 convert "$work/large.csv" || [ $? = 1 ] # warm the page cache; rows without an IBAN give status 1
-# Five runs, and their median: a shared machine has its moments.
+# Five runs, and their median: a shared machine has its moments. Each run writes a new file, as the
+# baseline does: the previous output is removed before the clock starts (truncated and rewritten
+# inside the timed run it cost about 20 ms of a 0.2 s run: ext4 starts writing such a file back
+# when it is closed).
 for run in 1 2 3 4 5; do
+    rm -f "$work/out.csv"
     seconds convert "$work/large.csv" || true
     echo
 done | sort -n | sed -n 3p >"$work/ours"
