@@ -3,7 +3,6 @@
 #include "ibanrules.h"
 
 #include "bankdata.h"
-#include "digits.h"
 #include "ibanrules_internal.h"
 #include "ruletables.h"
 
@@ -21,17 +20,17 @@ using BankCode = std::array<char, 8>;
 
 template <std::size_t N> std::string_view view(const std::array<char, N> &digits) { return { digits.data(), N }; }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Copies "text" into "field", after as many zeros as make up its width; returns false, leaving
 // "field" undefined, when "text" is empty, longer than "field" or holds anything but digits.
-// Copied first and judged eight bytes at a time (digits.h).
 template <std::size_t N> bool readDigits(std::string_view text, std::array<char, N> &field)
 {
-    static_assert(N >= 8 && N <= 16, "two overlapping words of eight bytes cover it");
-    if (text.empty() || text.size() > N)
+    if (text.empty() || text.size() > N || !std::all_of(text.begin(), text.end(), isDigit))
         return false;
     field.fill('0');
     std::copy(text.begin(), text.end(), field.end() - text.size());
-    return digits::isDigitWord(digits::load<std::uint64_t>(field.data())) && digits::isDigitWord(digits::load<std::uint64_t>(field.data() + N - 8));
+    return true;
 }
 
 // Digit "position" (1 for the leftmost, 10 for the rightmost) of a padded account number.
@@ -386,10 +385,6 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
         return outcome;
     }
     outcome.rule = rule;
-    // Rule 0000, that of most banks, changes nothing: answered here without the call and the
-    // comparisons (about 35 of quindle-iban's 2,200 instructions per row).
-    if (rule == 0)
-        return outcome;
     const BankCode enteredBankCode = outcome.bankCode;
     const Account entered = outcome.accountNumber;
     if (!applyRule(rule, outcome, enteredBankCode, bank ? bank->checkMethod : std::string_view {})) {
