@@ -56,8 +56,7 @@ int weightedSum(const Account &account, const Weighted &weighted)
 {
     // What each product from 0 to 10 × 9 adds, by comb: a table in place of a division per digit,
     // and a sum over all ten positions, the left-out ones weighted 0, in place of a test per
-    // position. With the check digit's position found in advance, weighted checks took about 130
-    // of quindle-iban's 2,200 instructions per row, and take 80.
+    // position, as nearly every account of a file is checked by a weighted sum.
     static constexpr auto kAdded = [] {
         std::array<std::array<std::uint8_t, 91>, 3> added {};
         for (int product = 0; product <= 90; ++product) {

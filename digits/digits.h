@@ -8,10 +8,8 @@
 #include <cstring>
 #include <string_view>
 
-// Whether texts are ASCII digits, judged a word of four or eight bytes at a time. Bank codes and
-// account numbers are judged on every row of a file of accounts, in three places: the command's
-// input (107 of quindle-iban's 2,200 instructions per row a byte at a time, 66 a word at a time),
-// the IBAN rules' reading of both numbers (115, now 60) and the check digits' (120, now 31).
+// Whether texts are ASCII digits, judged a word of four or eight bytes at a time, as the command
+// line's input judges the bank code and account number of every row of a file of accounts.
 namespace digits
 {
 

@@ -37,8 +37,8 @@ void computeElectronicInto(std::u16string_view bankCode, std::u16string_view acc
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
 
 // The same computation on ASCII text ("bankCode", "accountNumber", "countryCode"), into "result"
-// or "electronic": the command line's bank codes and account numbers are bytes, and widening them
-// to UTF-16 and back cost about 140 of its 2,400 instructions per row.
+// or "electronic": the command line's bank codes and account numbers are bytes, which need not be
+// widened to UTF-16 and back for every row of a file.
 void computeInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, AsciiIban &result);
 void computeElectronicInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, std::string &electronic);
 

@@ -123,8 +123,7 @@ void applyCommerzbank(Outcome &outcome, const BankCode &bankCode, std::string_vi
     if (!replaceSpecialAccount(outcome, tables::rule0005SpecialAccounts, bankCode) && lacksSubAccount(outcome.accountNumber, checkMethod))
         outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
     const auto &excluded = tables::rule0005ExcludedBankCodes;
-    // The range first: it rules out nearly every account without a search of the bank codes (the
-    // search first was about 60 of quindle-iban's 2,530 instructions per row).
+    // The range first: it rules out nearly every account without a search of the bank codes.
     if (inRange(valueOf(outcome.accountNumber), 998000000, 999499999) && std::binary_search(excluded.begin(), excluded.end(), valueOf(bankCode)))
         refuse(outcome, Refusal::AccountRefused);
 }
@@ -391,8 +390,6 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
         outcome.status = RuleStatus::UnknownRule;
         return outcome;
     }
-    // Arrays of a fixed size: comparing the views called two functions for every account (about 50
-    // of quindle-iban's 2,620 instructions per row).
     outcome.changed = outcome.formed && (outcome.bankCode != enteredBankCode || outcome.accountNumber != entered);
     return outcome;
 }
