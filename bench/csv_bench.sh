@@ -38,7 +38,7 @@ baseline=$(seconds "$python" bench/stdnum_baseline.py "$work/large.csv" "$work/b
 [ "$(wc -l <"$work/out.csv")" = $((rows + 1)) ] || { echo "quindle-iban wrote $(wc -l <"$work/out.csv") lines" >&2; exit 1; }
 
 rate() { awk -v n="$rows" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
-printf 'rows/s:       %s (median of 5, %.3f s); python-stdnum %s (%.2f s); ratio %s (goal >= 100)\n' \
+printf 'rows/s:       %s (median of 5, %.3f s; goal >= 1,000,000); python-stdnum %s (%.2f s); ratio %s (goal >= 30)\n' \
     "$(rate "$ours")" "$ours" "$(rate "$baseline")" "$baseline" "$(awk -v a="$baseline" -v b="$ours" 'BEGIN { printf "%.1f", a / b }')"
 sed 's/^/              /' "$work/summary"
 
