@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace ibanrules
 {
@@ -87,13 +88,13 @@ bool replaceSpecialAccount(Outcome &outcome, std::span<const tables::SpecialAcco
 {
     if (table.empty())
         return false;
-    // A table lists a bank code in every row or in none. The two numbers as one key take one
-    // comparison per step of the search.
-    const auto keyOf = [](std::uint64_t bankCode, std::uint64_t account) { return bankCode * 10000000000 + account; };
-    const std::uint64_t key = keyOf(table.front().bankCode != 0 ? valueOf(bankCode) : 0, valueOf(outcome.accountNumber));
-    const auto entry
-        = std::lower_bound(table.begin(), table.end(), key, [&](const tables::SpecialAccount &e, std::uint64_t k) { return keyOf(e.bankCode, e.account) < k; });
-    if (entry == table.end() || keyOf(entry->bankCode, entry->account) != key)
+    // A table lists a bank code in every row or in none; its rows are in the order of bank code,
+    // then account number, which the pair of both compares as it stands.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    const auto keyOf = [](const tables::SpecialAccount &e) { return Key { e.bankCode, e.account }; };
+    const Key key { table.front().bankCode != 0 ? valueOf(bankCode) : 0, valueOf(outcome.accountNumber) };
+    const auto entry = std::lower_bound(table.begin(), table.end(), key, [&](const tables::SpecialAccount &e, const Key &k) { return keyOf(e) < k; });
+    if (entry == table.end() || keyOf(*entry) != key)
         return false;
     std::copy(entry->newAccount.begin(), entry->newAccount.end(), outcome.accountNumber.begin());
     if (!entry->newBankCode.empty()) {
