@@ -100,7 +100,7 @@ const SingleCase singleCases[] = {
     { "separator without a value", { "--csv", "--separator" }, 2, "", "--separator needs a value" },
     { "separator that is a quote", { "--csv", "--separator", "\"" }, 2, "", "separator must be one character" },
     { "two CSV files", { "--csv", "a.csv", "b.csv" }, 2, "", "--csv takes one file, not 2" },
-    { "version", { "--version" }, 0, "quindle-iban 1.01\n", "" },
+    { "version", { "--version" }, 0, "quindle-iban " QUINDLE_VERSION_TEXT "\n", "" },
 };
 
 class SingleAccount : public testing::TestWithParam<SingleCase>
