@@ -30,4 +30,4 @@ add_test(NAME windows_under_wine
         ${_windowsBuild}/bankdata/tests/bundesbankfile_test.exe
         ${_windowsBuild}/ibanrules/tests/ibanrules_test.exe
         ${_windowsBuild}/account/tests/account_test.exe)
-set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)
+set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600 LABELS windows)
