@@ -27,10 +27,6 @@ struct ReadResult {
     bool carriesIbanRules = false; // some good line was in the current layout, with an IBAN rule
     bool savedAsUtf8 = false; // the bytes are UTF-8 with a character beyond ASCII (or a BOM), not ISO 8859-1
     std::string error; // why there is no table (English, for logs and the command line)
-
-    // Returns whether every line was read and the file is in the Bundesbank's encoding, so that
-    // its table holds every bank of the file: the only kind of file the program takes.
-    bool isComplete() const { return table && skippedLines == 0 && !savedAsUtf8; }
 };
 
 // Reads the bank code file "bytes"; where a record has no IBAN rule (the older 168-character
