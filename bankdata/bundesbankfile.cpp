@@ -257,22 +257,38 @@ std::optional<std::string> editionFromFileName(std::string_view name)
     if (slash != std::string_view::npos)
         name.remove_prefix(slash + 1);
     const auto digitAt = [&name](std::size_t i) { return i < name.size() && isDigit(name[i]); };
+    // Whether the digits at "i" are a run of exactly "count".
+    const auto runAt = [&](std::size_t i, std::size_t count) { return i + count <= name.size() && allDigits(name.substr(i, count)) && !digitAt(i + count); };
+    // Whether "i" and "j" hold the same separator.
+    const auto separatorsAt = [&name](std::size_t i, std::size_t j) {
+        return j < name.size() && std::string_view("_-.").find(name[i]) != std::string_view::npos && name[j] == name[i];
+    };
+    const auto text = [&name](std::size_t i, std::size_t count) { return std::string(name.substr(i, count)); };
+    // The Bundesbank's files begin in the 1990s; the bound keeps other numbers in a name, such as a
+    // bank code, from passing for dates.
+    const auto plausible = [](const std::string &date) { return isDate(date) && date >= "1990" && date < "2100"; };
+    // The year first (20261208, 2026_12_08, 2026-12-08, 2026.12.08) anywhere in the name, else the
+    // day first as Germans write it (08122026, 08.12.2026, 08_12_2026).
+    std::optional<std::string> dayFirst;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (!digitAt(i) || (i > 0 && digitAt(i - 1)))
             continue;
         std::string date;
-        const std::string_view rest = name.substr(i);
-        if (rest.size() >= 8 && allDigits(rest.substr(0, 8)) && !digitAt(i + 8)) {
-            date = std::string(rest.substr(0, 4)) + '-' + std::string(rest.substr(4, 2)) + '-' + std::string(rest.substr(6, 2));
-        } else if (rest.size() >= 10 && (rest[4] == '_' || rest[4] == '-') && rest[7] == rest[4] && !digitAt(i + 10)) {
-            date = std::string(rest.substr(0, 4)) + '-' + std::string(rest.substr(5, 2)) + '-' + std::string(rest.substr(8, 2));
+        std::string dayFirstDate;
+        if (runAt(i, 8)) {
+            date = text(i, 4) + '-' + text(i + 4, 2) + '-' + text(i + 6, 2);
+            dayFirstDate = text(i + 4, 4) + '-' + text(i + 2, 2) + '-' + text(i, 2);
+        } else if (runAt(i, 4) && separatorsAt(i + 4, i + 7) && runAt(i + 5, 2) && runAt(i + 8, 2)) {
+            date = text(i, 4) + '-' + text(i + 5, 2) + '-' + text(i + 8, 2);
+        } else if (runAt(i, 2) && separatorsAt(i + 2, i + 5) && runAt(i + 3, 2) && runAt(i + 6, 4)) {
+            dayFirstDate = text(i + 6, 4) + '-' + text(i + 3, 2) + '-' + text(i, 2);
         }
-        // The Bundesbank's files begin in the 1990s; the bound keeps other numbers in a name, such
-        // as a bank code, from passing for dates.
-        if (isDate(date) && date >= "1990" && date < "2100")
+        if (plausible(date))
             return date;
+        if (!dayFirst && plausible(dayFirstDate))
+            dayFirst = dayFirstDate;
     }
-    return std::nullopt;
+    return dayFirst;
 }
 
 } // namespace bankdata

@@ -303,6 +303,18 @@ TEST(FileName, Edition)
         { "/home/user/Downloads/blz_20260309.txt", "2026-03-09" },
         { "C:\\Users\\user\\Downloads\\BLZ_20260309.txt", "2026-03-09" },
         { "bank_37040044_20261208.txt", "2026-12-08" }, // the bank code is no date
+        { "bank_10122001_20261208.txt", "2026-12-08" }, // the year first counts before the day first
+        { "blz_2026_12_0", nullptr }, // cut short at the end
+        { "blz_08.12.20", nullptr },
+        { "blz_2026.12.08.txt", "2026-12-08" },
+        { "blz_2026_12_08 (1).txt", "2026-12-08" }, // downloaded twice
+        { "2026_12_08", "2026-12-08" }, // at the very end
+        { "BLZ2_20261208.txt", "2026-12-08" }, // a digit before the date
+        { "Bankleitzahlen_08.12.2026.txt", "2026-12-08" }, // the day first, as Germans write it
+        { "blz_08122026.txt", "2026-12-08" },
+        { "blz_08-12-2026.txt", "2026-12-08" },
+        { "blz_12082026.txt", "2026-08-12" }, // not a date year first, so the day is first
+        { "blz_08.12-2026.txt", nullptr }, // two separators
         { "blz-aktuell-txt-data.txt", nullptr },
         { "/2026-12-08/blz.txt", nullptr }, // a folder's date is not the file's
         { "blz_20261308.txt", nullptr }, // month 13
