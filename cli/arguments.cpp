@@ -31,6 +31,7 @@ std::string_view helpText()
     return "Usage: quindle-iban [--verbose] [--warn-check] [--english] BANKCODE ACCOUNT\n"
            "       quindle-iban --csv [FILE] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
            "                    [--warn-check] [--english]\n"
+           "       quindle-iban --check-bank-file FILE [--english]\n"
            "\n"
            "Computes the IBAN of a German bank account with the Bundesbank's bank data, IBAN rules and\n"
            "check-digit methods.\n"
