@@ -66,10 +66,11 @@ int checkBankFile(const std::string &path, account::Language language, Io &io)
     const bankdata::Judgement judgement = bankdata::checkBankFile(path, io.dataFolders, bankdata::Table::builtIn());
     std::string text;
     // What the name and the file's day say of its data, where it is a file that could be read.
-    if (judgement.verdict != bankdata::Verdict::NotTxt && judgement.verdict != bankdata::Verdict::Unreadable)
+    const bool read = judgement.verdict != bankdata::Verdict::NotTxt && judgement.verdict != bankdata::Verdict::Unreadable;
+    if (read)
         text += account::bankFileText(judgement.file, account::FileShown::Path, language) + "\n";
     text += account::verdictText(judgement, account::FileShown::Path, language) + "\n";
-    if (!judgement.file.dated && judgement.verdict != bankdata::Verdict::NotTxt)
+    if (read && !judgement.file.dated)
         text += std::string(account::undatedFileAdvice(language)) + "\n";
     io.out(text);
     return judgement.verdict == bankdata::Verdict::Used ? Success : NoIban;
