@@ -31,6 +31,7 @@ std::string_view helpText()
     return "Usage: quindle-iban [--verbose] [--warn-check] [--english] BANKCODE ACCOUNT\n"
            "       quindle-iban --csv [FILE] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
            "                    [--warn-check] [--english]\n"
+           "       quindle-iban --check-bank-file FILE [--english]\n"
            "\n"
            "Computes the IBAN of a German bank account with the Bundesbank's bank data, IBAN rules and\n"
            "check-digit methods.\n"
@@ -50,13 +51,22 @@ std::string_view helpText()
            "                         found by the names BLZ, Bankleitzahl, bank code and Konto,\n"
            "                         Kontonummer, Konto-Nummer, account, account number otherwise\n"
            "\n"
+           "      --check-bank-file FILE\n"
+           "                         say whether the Bundesbank's bank code file FILE would be used in place\n"
+           "                         of the built-in bank data, and why not (exit status 0 or 1)\n"
            "      --warn-check       exit with status 3 when an account number fails its check digit\n"
            "      --english          English notes (and CSV headers); German otherwise\n"
            "  -h, --help             print this help\n"
-           "      --version          print the version\n"
+           "      --version          print the version and the bank data's edition and file\n"
+           "\n"
+           "Bank data: the newest bank code file of the Bundesbank (blz_YYYY_MM_DD.txt, as downloaded) in\n"
+           "$XDG_DATA_HOME/Kestmoor/Quindle (~/.local/share/Kestmoor/Quindle) or in Kestmoor/Quindle under\n"
+           "a folder of $XDG_DATA_DIRS (/usr/local/share, /usr/share) takes the built-in data's place when\n"
+           "it reads cleanly and is not older; a file not used is named on standard error.\n"
            "\n"
            "Exit status: 0 an IBAN (every row with an IBAN); 1 no IBAN may be formed (for some row);\n"
-           "2 bad input or usage; 3 with --warn-check, a failed account check.\n";
+           "2 bad input or usage; 3 with --warn-check, a failed account check. With --check-bank-file:\n"
+           "0 the file would be used, 1 it would not.\n";
 }
 
 ParsedArguments parseArguments(std::span<const std::string_view> arguments)
@@ -116,6 +126,11 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
                 parsed.error = "separator must be one character (or tab, semicolon, comma), not a quote or line end: \"" + std::string(value) + "\"";
                 return parsed;
             }
+        } else if (argument == "--check-bank-file") {
+            if (!takeValue())
+                return parsed;
+            options.mode = Options::Mode::CheckBankFile;
+            options.bankFile = value;
         } else if (argument == "--bank-column" || argument == "--account-column") {
             if (!takeValue())
                 return parsed;
@@ -129,11 +144,13 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
             parsed.error = "unknown option " + std::string(argument);
             return parsed;
         }
-        if (hasValue && !(argument == "--separator" || argument == "--bank-column" || argument == "--account-column")) {
+        if (hasValue && !(argument == "--separator" || argument == "--bank-column" || argument == "--account-column" || argument == "--check-bank-file")) {
             parsed.error = std::string(argument) + " takes no value";
             return parsed;
         }
     }
+    if (options.mode == Options::Mode::CheckBankFile && !positional.empty())
+        parsed.error = "--check-bank-file takes one file";
     if (options.mode != Options::Mode::Single)
         return parsed;
     if (csv) {

@@ -11,11 +11,12 @@ namespace cli
 {
 
 struct Options {
-    enum class Mode { Single, Csv, Help, Version };
+    enum class Mode { Single, Csv, Help, Version, CheckBankFile };
     Mode mode = Mode::Single;
     std::string bankCode; // one account: the arguments as given
     std::string accountNumber;
     std::string file; // the CSV input; empty or "-" for standard input
+    std::string bankFile; // --check-bank-file: the bank code file to judge
     bool verbose = false;
     bool warnCheck = false;
     bool english = false;

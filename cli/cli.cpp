@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli.h"
 
+#include "bankdatatext.h"
 #include "forms.h"
 #include "progver.h"
 #include "userbankfile.h"
@@ -59,6 +60,22 @@ int convertFile(const Options &options, const bankdata::Table &table, const std:
     return result;
 }
 
+// Says whether the bank code file "path" would be used, in "language", and returns 0 when it would.
+int checkBankFile(const std::string &path, account::Language language, Io &io)
+{
+    const bankdata::Judgement judgement = bankdata::checkBankFile(path, io.dataFolders, bankdata::Table::builtIn());
+    std::string text;
+    // What the name and the file's day say of its data, where it is a file that could be read.
+    const bool read = judgement.verdict != bankdata::Verdict::NotTxt && judgement.verdict != bankdata::Verdict::Unreadable;
+    if (read)
+        text += account::bankFileText(judgement.file, account::FileShown::Path, language) + "\n";
+    text += account::verdictText(judgement, account::FileShown::Path, language) + "\n";
+    if (read && !judgement.file.dated)
+        text += std::string(account::undatedFileAdvice(language)) + "\n";
+    io.out(text);
+    return judgement.verdict == bankdata::Verdict::Used ? Success : NoIban;
+}
+
 } // namespace
 
 int run(std::span<const std::string_view> arguments, Io &io)
@@ -69,23 +86,32 @@ int run(std::span<const std::string_view> arguments, Io &io)
         return BadInput;
     }
     const Options &options = parsed.options;
+    const account::Language language = options.english ? account::Language::English : account::Language::German;
     switch (options.mode) {
     case Options::Mode::Help:
         io.out(helpText());
         return Success;
+    case Options::Mode::CheckBankFile:
+        return checkBankFile(options.bankFile, language, io);
     case Options::Mode::Version:
-        io.out("quindle-iban " + utf8(version::ProgVer()) + "\n");
-        return Success;
     case Options::Mode::Single:
     case Options::Mode::Csv:
         break;
     }
-    // A newer bank code file in the user's data folder takes the built-in table's place, as in
-    // the window.
-    const std::optional<bankdata::Table> userTable = bankdata::readUserBankFile(io.dataFolder, bankdata::Table::builtIn());
-    const bankdata::Table &table = userTable ? *userTable : bankdata::Table::builtIn();
+    // A newer bank code file in a data folder takes the built-in table's place, as in the window;
+    // a newest file that does not is named once.
+    const bankdata::Table &builtIn = bankdata::Table::builtIn();
+    const bankdata::BankData data = bankdata::readBankData(io.dataFolders, builtIn);
+    if (data.notUsed)
+        io.err("quindle-iban: " + account::judgementText(*data.notUsed, account::FileShown::Path, language) + "\n");
+    const std::string dataText = account::bankDataText(data, builtIn, account::FileShown::Path, language);
+    if (options.mode == Options::Mode::Version) {
+        io.out("quindle-iban " + utf8(version::ProgVer()) + "\n" + dataText + "\n");
+        return Success;
+    }
+    const bankdata::Table &table = data.table(builtIn);
     if (options.mode == Options::Mode::Single)
-        return runSingle(options, table, io);
+        return runSingle(options, table, dataText, io);
     if (options.file.empty() || options.file == "-")
         return convertCsv(options, table, io.input, io.inputSize, io);
     return convertFile(options, table, options.file, io);

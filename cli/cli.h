@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // quindle-iban, the command line beside the window: the IBAN of one German account, or of every
 // row of a CSV file. The answer for an account comes from the account library, as in the window;
@@ -34,7 +35,7 @@ struct Io {
     Sink err;
     bool errIsTerminal = false;
     std::string today; // YYYY-MM-DD, for the age of the bank data
-    std::filesystem::path dataFolder; // where a newer bank code file of the user's may be; empty: none
+    std::vector<std::filesystem::path> dataFolders; // where a newer bank code file may be: the user's folder, then the system's
     std::size_t bufferSize = std::size_t(1) << 20; // of the CSV reader and writer each
     std::uint64_t progressFrom = std::uint64_t(4) << 20; // a larger input file shows progress on a terminal
 };
@@ -43,7 +44,7 @@ struct Io {
 // returns the exit status.
 int run(std::span<const std::string_view> arguments, Io &io);
 
-// Returns the process's standard input, output and error, today's date and the user's data folder.
+// Returns the process's standard input, output and error, today's date and the data folders.
 Io standardIo();
 
 } // namespace cli

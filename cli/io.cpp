@@ -55,7 +55,7 @@ Io standardIo()
     char date[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
     io.today = date;
-    io.dataFolder = bankdata::userDataFolder();
+    io.dataFolders = bankdata::dataFolders();
     return io;
 }
 

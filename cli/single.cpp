@@ -55,7 +55,7 @@ std::string details(const account::Answer &answer, const bankdata::Edition &edit
 
 } // namespace
 
-int runSingle(const Options &options, const bankdata::Table &table, Io &io)
+int runSingle(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io)
 {
     const account::Language language = options.english ? account::Language::English : account::Language::German;
     std::array<char, 32> bankScratch;
@@ -80,7 +80,7 @@ int runSingle(const Options &options, const bankdata::Table &table, Io &io)
     std::string out(answer.iban.data(), answer.iban.size());
     out += '\n';
     if (options.verbose)
-        out += details(answer, table.edition(), language);
+        out += details(answer, table.edition(), language) + "data: " + std::string(dataText) + "\n";
     io.out(out);
     // Without --verbose the warnings still reach the user, apart from the script's output.
     if (!options.verbose) {

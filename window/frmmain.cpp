@@ -16,6 +16,7 @@
 #include <QFutureWatcher>
 
 #include "appicon.h"
+#include "bankdatatext.h"
 #include "handcursor.h"
 #include "iban.h"
 #include "keyfilter.h"
@@ -452,8 +453,9 @@ void frmMain::showBankAndNote(const account::Answer *answer)
     // The bank line and its tool tip change only with the bank (or the table).
     const bool sameBank = m_bankTipFor == std::pair { m_table, bank };
     m_bankTipFor = { m_table, bank };
-    const QString source = german ? QStringLiteral("Bankdaten der Bundesbank vom %1").arg(fromUtf8(account::dateText(edition.names, m_language)))
-                                  : QStringLiteral("Bundesbank bank data of %1").arg(fromUtf8(edition.names));
+    // Where the data comes from, and which file of the data folders was not used and why.
+    static const bankdata::BankData builtInOnly; // until the folders are read
+    const QString source = fromUtf8(account::bankDataTip(m_bankData ? *m_bankData : builtInOnly, bankdata::Table::builtIn(), m_language));
     if (sameBank) {
         // shown already
     } else if (!bank) {
@@ -520,20 +522,20 @@ void frmMain::setToday(const QDate &today)
 
 void frmMain::loadUserBankData()
 {
-    auto *watcher = new QFutureWatcher<std::shared_ptr<const bankdata::Table>>(this);
+    auto *watcher = new QFutureWatcher<std::shared_ptr<const bankdata::BankData>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        if (std::shared_ptr<const bankdata::Table> table = watcher->result()) {
-            m_userTable = std::move(table);
-            m_table = m_userTable.get();
-            if (isVisible())
-                Calc();
-        }
+        m_bankData = watcher->result();
+        if (!m_bankData->file && !m_bankData->notUsed)
+            return;
+        m_table = &m_bankData->table(bankdata::Table::builtIn());
+        m_bankTipFor = { nullptr, nullptr }; // the bank's tool tip names the data anew
+        if (isVisible())
+            Calc();
     });
-    watcher->setFuture(QtConcurrent::run([]() -> std::shared_ptr<const bankdata::Table> {
-        // The same folder as the command line's (bankdata::userDataFolder).
-        std::optional<bankdata::Table> table = bankdata::readUserBankFile(bankdata::userDataFolder(), bankdata::Table::builtIn());
-        return table ? std::make_shared<const bankdata::Table>(std::move(*table)) : nullptr;
+    watcher->setFuture(QtConcurrent::run([]() {
+        // The same folders as the command line's (bankdata::dataFolders).
+        return std::make_shared<const bankdata::BankData>(bankdata::readBankData(bankdata::dataFolders(), bankdata::Table::builtIn()));
     }));
 }
 

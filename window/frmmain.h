@@ -20,6 +20,10 @@ class QPushButton;
 class QSettings;
 class TextBox;
 class TextFitter;
+namespace bankdata
+{
+struct BankData;
+}
 
 // The program's only window. Its constructor lays out the controls with their German texts and
 // then runs Load: the title with the version, the position and the last inputs from the settings
@@ -107,7 +111,7 @@ private:
     QPushButton *const cExit;
 
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
-    std::shared_ptr<const bankdata::Table> m_userTable; // from the user's data folder, if any
+    std::shared_ptr<const bankdata::BankData> m_bankData; // from the data folders, once read
     const bankdata::Table *m_table = &bankdata::Table::builtIn();
     account::Language m_language = account::Language::German;
     // The day on which the data's age is judged, as YYYY-MM-DD (QDate::toString on every Change

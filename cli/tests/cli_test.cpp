@@ -100,7 +100,9 @@ const SingleCase singleCases[] = {
     { "separator without a value", { "--csv", "--separator" }, 2, "", "--separator needs a value" },
     { "separator that is a quote", { "--csv", "--separator", "\"" }, 2, "", "separator must be one character" },
     { "two CSV files", { "--csv", "a.csv", "b.csv" }, 2, "", "--csv takes one file, not 2" },
-    { "version", { "--version" }, 0, "quindle-iban " QUINDLE_VERSION_TEXT "\n", "" },
+    { "version", { "--version" }, 0, "quindle-iban " QUINDLE_VERSION_TEXT "
+Bankdaten der Bundesbank vom 07.09.2026, eingebaut
+", "" },
 };
 
 class SingleAccount : public testing::TestWithParam<SingleCase>
@@ -134,7 +136,8 @@ TEST(SingleAccount, VerboseGivesOneKeyAndValuePerLine)
         "bic: COBADEFFXXX\n"
         "rule: 0005 (version 03)\n"
         "check: valid (method 13)\n"
-        "note: Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14\n");
+        "note: Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14\n"
+        "data: Bankdaten der Bundesbank vom 07.09.2026, eingebaut\n");
     EXPECT_EQ(result.err, "");
 
     // The BIC is the one of the bank code in the IBAN, not of the one entered.

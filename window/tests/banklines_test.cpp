@@ -37,6 +37,9 @@ private Q_SLOTS:
     void longNameIsElidedAndWholeInTheToolTip();
     void usersBankFileReplacesTheBuiltInTable();
     void brokenBankFileKeepsTheBuiltInTable();
+    void brokenNewestFileIsNamedInTheToolTip_data();
+    void brokenNewestFileIsNamedInTheToolTip();
+    void undatedFileIsShownByTheDayItWasWritten();
 
 private:
     frmMain *start(const std::u16string &language);
@@ -60,6 +63,9 @@ void BankLinesTest::initTestCase()
     QVERIFY(m_dataHome.isValid());
     qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
     qputenv("APPDATA", m_dataHome.path().toLocal8Bit());
+    // No system data folder of the machine's either.
+    qputenv("XDG_DATA_DIRS", (m_dataHome.path() + QStringLiteral("/system")).toLocal8Bit());
+    qputenv("PROGRAMDATA", (m_dataHome.path() + QStringLiteral("/system")).toLocal8Bit());
 }
 
 void BankLinesTest::init()
@@ -332,9 +338,63 @@ void BankLinesTest::brokenBankFileKeepsTheBuiltInTable()
 
     start(u"de-DE");
     type("tBLZ", QStringLiteral("37040044"));
-    // Give the reading time to finish, then the built-in data still answers.
-    QTest::qWait(200);
+    // Once the file is read, the tool tip says why it is not used, and the built-in data answers.
+    QTRY_VERIFY(label("lBank")->toolTip().contains(QStringLiteral("blz_2026_12_08.txt nicht verwendet: Zeile 1 ist kein Datensatz")));
+    QVERIFY(label("lBank")->toolTip().contains(QStringLiteral("Bankdaten der Bundesbank vom 07.09.2026, eingebaut")));
     QVERIFY(shows(label("lBank"), QString::fromUtf8("Commerzbank \u00b7 COBADEFFXXX")));
+}
+
+void BankLinesTest::brokenNewestFileIsNamedInTheToolTip_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("notUsed");
+    QTest::newRow("de-DE") << QStringLiteral("de-DE") << QStringLiteral("Bankdaten der Bundesbank vom 01.10.2026 aus blz_2026_10_01.txt")
+                           << QStringLiteral("blz_2026_12_08.txt nicht verwendet: Zeile 2 ist kein Datensatz");
+    QTest::newRow("en-US") << QStringLiteral("en-US") << QStringLiteral("Bundesbank bank data of 2026-10-01 from blz_2026_10_01.txt")
+                           << QStringLiteral("blz_2026_12_08.txt not used: line 2 is not a record");
+}
+
+// A newest file with a bad line does not hide an older sound one that is newer than the built-in
+// data: that one answers, and the tool tip names both.
+void BankLinesTest::brokenNewestFileIsNamedInTheToolTip()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, notUsed);
+    QDir().mkpath(bankFolder());
+    QFile broken(bankFolder() + QStringLiteral("/blz_2026_12_08.txt"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(bundesbankRecord("99999999", QStringLiteral("Neuere Testbank"), QStringLiteral("Berlin"), "NEUEDEB1XXX", "09", "000000"));
+    broken.write(bundesbankRecord("37040044", QStringLiteral("Commerzbank"), QStringLiteral("Berlin"), "COBADEFFXXX", "13", "000503").left(120) + "\r\n");
+    broken.close();
+    QFile sound(bankFolder() + QStringLiteral("/blz_2026_10_01.txt"));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.write(bundesbankRecord("99999999", QStringLiteral("Neue Testbank"), QStringLiteral("Berlin"), "NEUEDEB1XXX", "09", "000000"));
+    sound.close();
+
+    start(language.toStdU16String());
+    type("tBLZ", QStringLiteral("99999999"));
+    QTRY_COMPARE(label("lBank")->text(), QString::fromUtf8("Neue Testbank \u00b7 NEUEDEB1XXX"));
+    const QStringList tip = label("lBank")->toolTip().split(u'\n');
+    QVERIFY2(tip.size() >= 2 && tip[tip.size() - 2] == source && tip.last() == notUsed, qPrintable(label("lBank")->toolTip()));
+}
+
+// The Bundesbank's undated download: taken by the day it was written, which is not given as its
+// edition.
+void BankLinesTest::undatedFileIsShownByTheDayItWasWritten()
+{
+    QDir().mkpath(bankFolder());
+    QFile file(bankFolder() + QStringLiteral("/blz-aktuell-txt-data.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bundesbankRecord("99999999", QStringLiteral("Neue Testbank"), QStringLiteral("Berlin"), "NEUEDEB1XXX", "09", "000000"));
+    file.close();
+
+    start(u"de-DE");
+    type("tBLZ", QStringLiteral("99999999"));
+    QTRY_COMPARE(label("lBank")->text(), QString::fromUtf8("Neue Testbank \u00b7 NEUEDEB1XXX"));
+    QVERIFY(label("lBank")->toolTip().endsWith(QStringLiteral("Bankdaten der Bundesbank aus blz-aktuell-txt-data.txt, Stand unbekannt, Datei vom ")
+        + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
 QTEST_MAIN(BankLinesTest)
