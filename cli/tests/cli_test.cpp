@@ -179,7 +179,8 @@ const std::string semicolonsOutput = "Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Hinweis\n
                                      "Buchstaben;2005O550;1501832;;;;;Bankleitzahl muss 8 Ziffern haben\n"
                                      "Zu lang;20050550;12345678901;;;;;Konto-Nummer muss 1 bis 10 Ziffern haben\n"
                                      "Kurz;20050550;;;;;;Zeile hat zu wenige Felder\n"
-                                     "Leerzeichen;200 505 50;\" 1501832 \";x;y;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n";
+                                     "Leerzeichen;200 505 50;\" 1501832 \";x;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;"
+                                     "weitere Felder nach den neuen Spalten;y\n";
 
 const std::string semicolonsSummary = "rows read: 10\n"
                                       "IBANs formed: 5\n"
@@ -314,7 +315,8 @@ TEST(Csv, RefusesInputItCannotConvert)
 {
     const CsvFailure failures[] = {
         { "no account column", { "--csv", fixture("missing-column.csv") },
-            "quindle-iban: the header has no account column (Konto, Kontonummer, Konto-Nummer, account, or account number); name it with --account-column\n" },
+            "quindle-iban: the header has no account column (Konto, Kontonummer, Konto-Nr., Kto, account, or account number); name it with "
+            "--account-column\n" },
         { "no bank code column", { "--csv", fixture("columns.tsv"), "--separator", "tab" }, "the header has no bank code column" },
         { "column not in the header", { "--csv", fixture("semicolons.csv"), "--bank-column", "Bank" }, "--bank-column: the header has no column \"Bank\"\n" },
         { "column number past the header", { "--csv", fixture("semicolons.csv"), "--account-column", "5" },
