@@ -67,7 +67,8 @@ std::string_view helpText()
            "      --version          print the version\n"
            "\n"
            "Exit status: 0 an IBAN (every row with an IBAN); 1 no IBAN may be formed (for some row);\n"
-           "2 bad input or usage; 3 with --warn-check, a failed account check.\n";
+           "2 bad input or usage (also an unclosed quote, or an output that is the input); 3 with\n"
+           "--warn-check, a failed account check.\n";
 }
 
 ParsedArguments parseArguments(std::span<const std::string_view> arguments)
