@@ -117,7 +117,7 @@ CsvReader::Refill CsvReader::start()
     }
     // Excel's first line "sep=;" names the separator; it is handed out apart from the records.
     const std::string_view rest(data + m_position, m_end - m_position);
-    if (rest.size() >= 5 && rest.starts_with("sep=") && rest[4] != '"' && firstLine() == 5) {
+    if (rest.size() >= 5 && rest.starts_with("sep=") && rest[4] != '"' && rest[4] != '\0' && firstLine() == 5) {
         const std::size_t length = 5 + lineEndLength(rest.substr(5));
         m_separatorLine.assign(rest.substr(0, length));
         m_position += length;

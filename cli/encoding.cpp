@@ -118,6 +118,10 @@ private:
         if (m_startAt < m_start.size()) {
             const std::size_t count = m_start.copy(m_raw.data(), m_raw.size(), m_startAt);
             m_startAt += count;
+            if (m_startAt == m_start.size()) {
+                m_start = std::string();
+                m_startAt = 0;
+            }
             return std::ptrdiff_t(count);
         }
         return m_source(m_raw.data(), m_raw.size());
@@ -258,6 +262,11 @@ Source decodingSource(Source source, std::string start, Encoding encoding)
                 return source(buffer, size);
             const std::size_t count = start.copy(buffer, size, at);
             at += count;
+            if (at == start.size()) {
+                // Its memory is not needed any more.
+                start = std::string();
+                at = 0;
+            }
             return std::ptrdiff_t(count);
         };
     }
