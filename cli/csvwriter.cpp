@@ -7,18 +7,14 @@
 namespace cli
 {
 
-bool needsQuotes(std::string_view value, char separator)
-{
-    const char special[] = { separator, '"', '\n', '\r' };
-    return value.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos;
-}
-
 CsvWriter::CsvWriter(Sink sink, char separator, std::size_t capacity)
     : m_sink(std::move(sink))
     , m_separator(separator)
     , m_capacity(std::max<std::size_t>(capacity, 1))
     , m_buffer(new char[m_capacity])
 {
+    for (const char c : { separator, '"', '\n', '\r' })
+        m_special[static_cast<unsigned char>(c)] = true;
 }
 
 void CsvWriter::writeSlow(std::string_view text)
@@ -33,12 +29,8 @@ void CsvWriter::writeSlow(std::string_view text)
     }
 }
 
-void CsvWriter::writeValue(std::string_view value)
+void CsvWriter::writeQuoted(std::string_view value)
 {
-    if (!needsQuotes(value, m_separator)) {
-        write(value);
-        return;
-    }
     write('"');
     for (std::size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
         write(value.substr(0, quote + 1));

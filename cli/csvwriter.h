@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -46,7 +47,23 @@ public:
         writeValue(value);
     }
     // Appends the field with value "value", quoted when needed, without a separator before it.
-    void writeValue(std::string_view value);
+    void writeValue(std::string_view value)
+    {
+        if (needsQuotes(value))
+            writeQuoted(value);
+        else
+            write(value);
+    }
+    // Returns whether "value" must be quoted: whether it holds the separator, a quote or a line end.
+    bool needsQuotes(std::string_view value) const
+    {
+        // A look at each byte, in a table as the reader's: this runs for every added field of every row.
+        for (const char c : value) {
+            if (m_special[static_cast<unsigned char>(c)])
+                return true;
+        }
+        return false;
+    }
 
     // Hands what is buffered to the sink; returns false when anything could not be written.
     bool flush();
@@ -55,6 +72,7 @@ public:
 
 private:
     void writeSlow(std::string_view text);
+    void writeQuoted(std::string_view value);
 
     Sink m_sink;
     char m_separator;
@@ -62,9 +80,7 @@ private:
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_length = 0;
     bool m_failed = false;
+    std::array<bool, 256> m_special {}; // the bytes that make a field need quotes
 };
-
-// Returns whether "value" must be quoted as a field with separator "separator".
-bool needsQuotes(std::string_view value, char separator);
 
 } // namespace cli

@@ -130,12 +130,16 @@ private:
     void decode(std::string_view bytes)
     {
         if (m_encoding == Encoding::Windows1252) {
-            for (const char c : bytes) {
-                const auto byte = static_cast<unsigned char>(c);
-                if (byte < 0x80)
-                    m_decoded += c;
-                else
+            // Stretches of ASCII, the most of any text, are the same bytes in UTF-8.
+            for (std::size_t i = 0; i < bytes.size(); ++i) {
+                const std::size_t plain = i;
+                while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+                    ++i;
+                m_decoded.append(bytes.substr(plain, i - plain));
+                if (i < bytes.size()) {
+                    const auto byte = static_cast<unsigned char>(bytes[i]);
                     appendUtf8(m_decoded, byte < 0xA0 ? windows1252High[byte - 0x80] : byte);
+                }
             }
             return;
         }
@@ -344,6 +348,7 @@ bool Encoder::write(std::string_view text)
     }
     for (std::size_t i = 0; i < text.size();) {
         if (static_cast<unsigned char>(text[i]) < 0x80 && m_encoding == Encoding::Windows1252) {
+            // Stretches of ASCII are the same bytes in Windows-1252.
             const std::size_t plain = i;
             while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
                 ++i;
