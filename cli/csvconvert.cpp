@@ -249,8 +249,12 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         writer.write(reader.record());
         writer.write(reader.lineEnd());
     }
-    if (status == CsvReader::Status::End && options.noHeader)
-        return finishOutput(writer) ? Success : fail("cannot write the output");
+    if (status == CsvReader::Status::End && options.noHeader) {
+        if (!finishOutput(writer))
+            return fail("cannot write the output");
+        io.err(summaryText({}));
+        return Success;
+    }
     if (status == CsvReader::Status::End)
         return fail("the input has no header line");
     if (status != CsvReader::Status::Record)

@@ -101,6 +101,10 @@ const SingleCase singleCases[] = {
     { "separator without a value", { "--csv", "--separator" }, 2, "", "--separator needs a value" },
     { "separator that is a quote", { "--csv", "--separator", "\"" }, 2, "", "separator must be one character" },
     { "two CSV files", { "--csv", "a.csv", "b.csv" }, 2, "", "--csv takes one file, not 2" },
+    { "output file without --csv", { "-o", "out.csv", "20050550", "1501832" }, 2, "", "and -o need --csv" },
+    { "no header without --csv", { "--no-header", "20050550", "1501832" }, 2, "", "need --csv" },
+    { "unknown encoding", { "--csv", "--encoding", "latin-9" }, 2, "", "unknown encoding \"latin-9\" (utf-8, windows-1252, utf-16le, utf-16be)" },
+    { "output file without a name", { "--csv", "--output=" }, 2, "", "--output needs a file name" },
     { "version", { "--version" }, 0, "quindle-iban 1.01\n", "" },
 };
 
