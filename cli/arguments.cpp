@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
+#include <string>
 #include <vector>
 
 namespace cli
@@ -29,8 +30,8 @@ char separatorOf(std::string_view text)
 std::string_view helpText()
 {
     return "Usage: quindle-iban [--verbose] [--warn-check] [--english] BANKCODE ACCOUNT\n"
-           "       quindle-iban --csv [FILE] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
-           "                    [--warn-check] [--english]\n"
+           "       quindle-iban --csv [FILE] [-o OUTPUT] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
+           "                    [--no-header] [--encoding ENCODING] [--warn-check] [--english]\n"
            "       quindle-iban --check-bank-file FILE [--english]\n"
            "\n"
            "Computes the IBAN of a German bank account with the Bundesbank's bank data, IBAN rules and\n"
@@ -42,14 +43,24 @@ std::string_view helpText()
            "                         one \"key: value\" per line\n"
            "\n"
            "Many accounts: --csv reads CSV from FILE (standard input without FILE or with \"-\") and\n"
-           "writes every row to standard output with the columns IBAN, BIC, Bank and Hinweis added\n"
-           "(IBAN, BIC, Bank, Note with --english or English headers). A summary goes to standard error.\n"
+           "writes every row to standard output (or OUTPUT) with the columns IBAN, BIC, Bank and Hinweis\n"
+           "added (IBAN, BIC, Bank, Note with --english or English headers); columns of these names that\n"
+           "the file has are filled instead. A summary goes to standard error. The output keeps the\n"
+           "input's encoding (UTF-8, Windows-1252, or UTF-16 with a byte-order mark), separator, line\n"
+           "ends and Excel's \"sep=\" line.\n"
            "      --csv [FILE]       convert the CSV file FILE\n"
+           "  -o, --output OUTPUT    write to the file OUTPUT (through a temporary file beside it, which\n"
+           "                         replaces OUTPUT only when the whole input is converted; not FILE)\n"
            "      --separator SEP    the field separator (';', ',', 'tab'); found from the header otherwise\n"
            "      --bank-column COLUMN, --account-column COLUMN\n"
            "                         the bank code and account columns, by header name or number (from 1);\n"
            "                         found by the names BLZ, Bankleitzahl, bank code and Konto,\n"
-           "                         Kontonummer, Konto-Nummer, account, account number otherwise\n"
+           "                         Kontonummer, Konto-Nr., Kto, account, account number otherwise\n"
+           "                         (case, blanks, dots and hyphens do not count)\n"
+           "      --no-header        the first row is data: give both columns by number\n"
+           "      --encoding ENCODING\n"
+           "                         the encoding of input and output (utf-8, windows-1252, utf-16le,\n"
+           "                         utf-16be); found from the input otherwise\n"
            "\n"
            "      --check-bank-file FILE\n"
            "                         say whether the Bundesbank's bank code file FILE would be used in place\n"
@@ -65,8 +76,9 @@ std::string_view helpText()
            "it reads cleanly and is not older; a file not used is named on standard error.\n"
            "\n"
            "Exit status: 0 an IBAN (every row with an IBAN); 1 no IBAN may be formed (for some row);\n"
-           "2 bad input or usage; 3 with --warn-check, a failed account check. With --check-bank-file:\n"
-           "0 the file would be used, 1 it would not.\n";
+           "2 bad input or usage (also an unclosed quote, or an output that is the input); 3 with\n"
+           "--warn-check, a failed account check. With --check-bank-file: 0 the file would be used,\n"
+           "1 it would not.\n";
 }
 
 ParsedArguments parseArguments(std::span<const std::string_view> arguments)
@@ -75,8 +87,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
     Options &options = parsed.options;
     std::vector<std::string_view> positional;
     bool csv = false;
-    bool columnGiven = false;
-    bool separatorGiven = false;
+    bool csvOnly = false; // an option that only --csv takes was given
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
@@ -117,11 +128,32 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
             options.english = true;
         else if (argument == "--csv")
             csv = true;
-        else if (argument == "--separator") {
+        else if (argument == "--no-header") {
+            options.noHeader = true;
+            csvOnly = true;
+        } else if (argument == "--encoding") {
+            if (!takeValue())
+                return parsed;
+            options.encoding = encodingNamed(value);
+            csvOnly = true;
+            if (!options.encoding) {
+                parsed.error = "unknown encoding \"" + std::string(value) + "\" (utf-8, windows-1252, utf-16le, utf-16be)";
+                return parsed;
+            }
+        } else if (argument == "-o" || argument == "--output") {
+            if (!takeValue())
+                return parsed;
+            if (value.empty()) {
+                parsed.error = std::string(argument) + " needs a file name";
+                return parsed;
+            }
+            options.outputFile = value;
+            csvOnly = true;
+        } else if (argument == "--separator") {
             if (!takeValue())
                 return parsed;
             options.separator = separatorOf(value);
-            separatorGiven = true;
+            csvOnly = true;
             if (options.separator == 0) {
                 parsed.error = "separator must be one character (or tab, semicolon, comma), not a quote or line end: \"" + std::string(value) + "\"";
                 return parsed;
@@ -139,12 +171,14 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
                 return parsed;
             }
             (argument == "--bank-column" ? options.bankColumn : options.accountColumn) = value;
-            columnGiven = true;
+            csvOnly = true;
         } else {
             parsed.error = "unknown option " + std::string(argument);
             return parsed;
         }
-        if (hasValue && !(argument == "--separator" || argument == "--bank-column" || argument == "--account-column" || argument == "--check-bank-file")) {
+        const bool takesValue = argument == "--separator" || argument == "--bank-column" || argument == "--account-column" || argument == "--encoding"
+            || argument == "-o" || argument == "--output" || argument == "--check-bank-file";
+        if (hasValue && !takesValue) {
             parsed.error = std::string(argument) + " takes no value";
             return parsed;
         }
@@ -161,8 +195,8 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
             options.file = positional.front();
         return parsed;
     }
-    if (columnGiven || separatorGiven)
-        parsed.error = "--separator, --bank-column and --account-column need --csv";
+    if (csvOnly)
+        parsed.error = "--separator, --bank-column, --account-column, --no-header, --encoding and -o need --csv";
     else if (positional.size() != 2)
         parsed.error = positional.size() < 2 ? "missing " + std::string(positional.empty() ? "BANKCODE and ACCOUNT" : "ACCOUNT")
                                              : "too many arguments (expected BANKCODE ACCOUNT)";

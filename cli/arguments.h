@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "encoding.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +26,9 @@ struct Options {
     char separator = 0; // 0: found from the header line
     std::string bankColumn; // a header name or a column number from 1; empty: found by name
     std::string accountColumn;
+    bool noHeader = false; // the CSV's first row is data; the columns are given by number
+    std::optional<Encoding> encoding; // of the CSV input and output; nullopt: found from the input
+    std::string outputFile; // -o: the CSV output, written through a temporary file; empty for standard output
 };
 
 struct ParsedArguments {

@@ -37,6 +37,41 @@ std::string utf8(std::u16string_view text)
     return bytes;
 }
 
+// Converts the CSV from "input" (of "inputSize" bytes when known, the file "inputFile" when it is
+// a regular one) to standard output or the file that -o names, but never onto the input itself.
+int convertTo(
+    const Options &options, const bankdata::Table &table, const Source &input, std::uint64_t inputSize, const std::optional<FileId> &inputFile, Io &io)
+{
+    const bool german = !options.english;
+    if (options.outputFile.empty()) {
+        // As cat does: appending a file to itself would never end.
+        if (inputFile && inputFile == io.outputFile) {
+            io.err(german ? "quindle-iban: Eingabedatei ist zugleich die Ausgabedatei\n" : "quindle-iban: the input file is also the output file\n");
+            return BadInput;
+        }
+        return convertCsv(options, table, input, inputSize, io);
+    }
+    if (inputFile && inputFile == regularFileId(options.outputFile)) {
+        io.err("quindle-iban: -o \"" + options.outputFile + (german ? "\" ist die Eingabedatei\n" : "\" is the input file\n"));
+        return BadInput;
+    }
+    OutputFile output(options.outputFile);
+    if (!output.error().empty()) {
+        io.err("quindle-iban: " + output.error() + "\n");
+        return BadInput;
+    }
+    Io fileIo = io;
+    fileIo.out = output.sink();
+    const int result = convertCsv(options, table, input, inputSize, fileIo);
+    if (result == BadInput)
+        return result; // the target stays as it was
+    if (!output.commit()) {
+        io.err("quindle-iban: " + output.error() + "\n");
+        return BadInput;
+    }
+    return result;
+}
+
 // Converts the CSV file "path" with the bank data "table".
 int convertFile(const Options &options, const bankdata::Table &table, const std::string &path, Io &io)
 {
@@ -55,7 +90,7 @@ int convertFile(const Options &options, const bankdata::Table &table, const std:
         while (count < 0 && errno == EINTR);
         return std::ptrdiff_t(count);
     };
-    const int result = convertCsv(options, table, source, size, io);
+    const int result = convertTo(options, table, source, size, regularFileId(file), io);
     ::close(file);
     return result;
 }
@@ -113,7 +148,7 @@ int run(std::span<const std::string_view> arguments, Io &io)
     if (options.mode == Options::Mode::Single)
         return runSingle(options, table, dataText, io);
     if (options.file.empty() || options.file == "-")
-        return convertCsv(options, table, io.input, io.inputSize, io);
+        return convertTo(options, table, io.input, io.inputSize, io.inputFile, io);
     return convertFile(options, table, options.file, io);
 }
 

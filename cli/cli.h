@@ -4,9 +4,11 @@
 
 #include "csvreader.h"
 #include "csvwriter.h"
+#include "files.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@ enum ExitStatus {
 struct Io {
     Source input; // standard input
     std::uint64_t inputSize = 0; // the size of standard input when it is a regular file, otherwise 0
+    std::optional<FileId> inputFile; // standard input's file when it is a regular one
+    std::optional<FileId> outputFile; // standard output's file when it is a regular one
     Sink out;
     Sink err;
     bool errIsTerminal = false;

@@ -13,6 +13,7 @@
 #include "casename.h"
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -100,9 +101,11 @@ const SingleCase singleCases[] = {
     { "separator without a value", { "--csv", "--separator" }, 2, "", "--separator needs a value" },
     { "separator that is a quote", { "--csv", "--separator", "\"" }, 2, "", "separator must be one character" },
     { "two CSV files", { "--csv", "a.csv", "b.csv" }, 2, "", "--csv takes one file, not 2" },
-    { "version", { "--version" }, 0, "quindle-iban " QUINDLE_VERSION_TEXT "
-Bankdaten der Bundesbank vom 07.09.2026, eingebaut
-", "" },
+    { "output file without --csv", { "-o", "out.csv", "20050550", "1501832" }, 2, "", "and -o need --csv" },
+    { "no header without --csv", { "--no-header", "20050550", "1501832" }, 2, "", "need --csv" },
+    { "unknown encoding", { "--csv", "--encoding", "latin-9" }, 2, "", "unknown encoding \"latin-9\" (utf-8, windows-1252, utf-16le, utf-16be)" },
+    { "output file without a name", { "--csv", "--output=" }, 2, "", "--output needs a file name" },
+    { "version", { "--version" }, 0, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank vom 07.09.2026, eingebaut\n", "" },
 };
 
 class SingleAccount : public testing::TestWithParam<SingleCase>
@@ -182,7 +185,8 @@ const std::string semicolonsOutput = "Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Hinweis\n
                                      "Buchstaben;2005O550;1501832;;;;;Bankleitzahl muss 8 Ziffern haben\n"
                                      "Zu lang;20050550;12345678901;;;;;Konto-Nummer muss 1 bis 10 Ziffern haben\n"
                                      "Kurz;20050550;;;;;;Zeile hat zu wenige Felder\n"
-                                     "Leerzeichen;200 505 50;\" 1501832 \";x;y;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n";
+                                     "Leerzeichen;200 505 50;\" 1501832 \";x;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;"
+                                     "weitere Felder nach den neuen Spalten;y\n";
 
 const std::string semicolonsSummary = "rows read: 10\n"
                                       "IBANs formed: 5\n"
@@ -317,7 +321,8 @@ TEST(Csv, RefusesInputItCannotConvert)
 {
     const CsvFailure failures[] = {
         { "no account column", { "--csv", fixture("missing-column.csv") },
-            "quindle-iban: the header has no account column (Konto, Kontonummer, Konto-Nummer, account, or account number); name it with --account-column\n" },
+            "quindle-iban: the header has no account column (Konto, Kontonummer, Konto-Nr., Kto, account, or account number); name it with "
+            "--account-column\n" },
         { "no bank code column", { "--csv", fixture("columns.tsv"), "--separator", "tab" }, "the header has no bank code column" },
         { "column not in the header", { "--csv", fixture("semicolons.csv"), "--bank-column", "Bank" }, "--bank-column: the header has no column \"Bank\"\n" },
         { "column number past the header", { "--csv", fixture("semicolons.csv"), "--account-column", "5" },
@@ -389,6 +394,113 @@ TEST(Csv, SaysOnceAtTheEndThatTheDataIsOutdated)
     const Result result = runWith({ "--csv", fixture("empty-lines.csv") }, [](cli::Io &io) { io.today = "2030-01-01"; });
     EXPECT_EQ(result.out.find("Bankdaten"), std::string::npos);
     EXPECT_THAT(result.err, HasSubstr("rows without an IBAN: 0\nnote: Bank data of "));
+}
+
+// Files as the two spreadsheets write them, each beside the output expected of it, byte for byte.
+struct SpreadsheetCase {
+    const char *input; // in data/spreadsheets, without ".csv"
+    std::vector<std::string_view> arguments; // after --csv FILE
+    int status;
+    std::string err; // a part of standard error
+    const char *expected = nullptr; // the expected output's file, when not the input's ".expected.csv"
+};
+
+const SpreadsheetCase spreadsheetCases[] = {
+    { "excel-windows-1252", {}, 1, "rows read: 3\n" },
+    { "excel-unicode-text", {}, 0, "rows read: 2\n" },
+    { "utf-16be-tabs", {}, 0, "rows read: 1\n" },
+    { "excel-sep-line", {}, 0, "rows read: 1\n" },
+    { "header-kto-nr-blz-dot", {}, 0, "rows read: 1\n" },
+    { "trailing-separators", {}, 0, "rows read: 3\n" },
+    { "existing-columns", {}, 0, "rows read: 3\n" },
+    { "no-header", { "--no-header", "--bank-column", "2", "--account-column", "3" }, 0, "rows read: 2\n" },
+    { "no-header", { "--bank-column", "2", "--account-column", "3" }, 2,
+        "quindle-iban: Zeile 1 sieht wie Daten aus, nicht wie eine Kopfzeile; eine Datei ohne Kopfzeile mit --no-header", "empty" },
+    { "no-header", { "--english" }, 2, "line 1 looks like data, not like a header; convert a file without a header with --no-header", "empty" },
+    { "unclosed-quote", {}, 2, "quindle-iban: Zeile 3: Anführungszeichen nicht geschlossen; die Zeilen davor sind geschrieben\n" },
+    { "empty-rows", {}, 0, "rows read: 2\n" },
+    { "libreoffice-utf8-commas", {}, 0, "rows read: 1\n" },
+};
+
+void PrintTo(const SpreadsheetCase &c, std::ostream *out) { *out << c.input << (c.arguments.empty() ? "" : " with options"); }
+
+class Spreadsheet : public testing::TestWithParam<SpreadsheetCase>
+{
+};
+
+TEST_P(Spreadsheet, ComesOutAsExpected)
+{
+    const SpreadsheetCase &c = GetParam();
+    const std::string input = fixture("spreadsheets/" + std::string(c.input) + ".csv");
+    std::vector<std::string_view> arguments = { "--csv", input };
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Result result = run(arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_THAT(result.err, HasSubstr(c.err));
+    const std::string expected = c.expected ? "" : readFile(fixture("spreadsheets/" + std::string(c.input) + ".expected.csv"));
+    ASSERT_TRUE(c.expected || !expected.empty());
+    EXPECT_EQ(result.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Spreadsheet, testing::ValuesIn(spreadsheetCases), [](const testing::TestParamInfo<SpreadsheetCase> &info) {
+    std::string name;
+    for (const char c : std::string(info.param.input) + (info.param.arguments.empty() ? "" : "_" + std::to_string(info.index)))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(Csv, FindsColumnsByTheNamesPeopleWrite)
+{
+    const std::pair<std::string_view, std::string_view> headers[] = {
+        { "BLZ.", "Konto-Nr." },
+        { "blz", "Kontonr." },
+        { "Bank-Leitzahl", "Konto Nr" },
+        { "BLZ", "Kto" },
+        { "BLZ", "Kto.-Nr." },
+        { " Bankleitzahl ", "KONTONUMMER" },
+        { "Bank code", "Account-Number" },
+    };
+    for (const auto &[bankCode, account] : headers) {
+        SCOPED_TRACE(std::string(bankCode) + " / " + std::string(account));
+        const Result result = runWith({ "--csv" }, {}, "Name;" + std::string(account) + ";" + std::string(bankCode) + "\nA;1501832;20050550\n");
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_THAT(result.out, HasSubstr("\nA;1501832;20050550;DE19200505500001501832;"));
+    }
+}
+
+TEST(Csv, QuotesABankNameThatHoldsTheSeparator)
+{
+    // With commas, every bank name that holds one, and only those, must be quoted: the output is
+    // read back by a plain reader and must give the bank's name in its column.
+    const Result result = run({ "--csv", fixture("spreadsheets/libreoffice-utf8-commas.csv") });
+    EXPECT_THAT(result.out, HasSubstr(",COBADEBBXXX,\"Commerzbank, Filiale Berlin 1\",\r\n"));
+    const Result semicolons = runWith({ "--csv" }, {}, "Name;BLZ;Konto\nA;10040000;532013000\n");
+    EXPECT_THAT(semicolons.out, HasSubstr(";COBADEBBXXX;Commerzbank, Filiale Berlin 1;\n"));
+}
+
+TEST(Csv, ConvertsARecordOfExactlyTheMostFieldsKept)
+{
+    // The bank code and account number in the last two of 1,024 fields.
+    std::string header;
+    std::string row;
+    for (std::size_t i = 0; i + 2 < cli::CsvReader::maxFields; ++i) {
+        header += "c" + std::to_string(i) + ";";
+        row += std::to_string(i) + ";";
+    }
+    const Result result = runWith({ "--csv" }, {}, header + "BLZ;Konto\n" + row + "20050550;1501832\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, header + "BLZ;Konto;IBAN;BIC;Bank;Hinweis\n" + row + "20050550;1501832;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n");
+
+    // One more field, and the header is refused rather than cut.
+    EXPECT_THAT(runWith({ "--csv" }, {}, "x;" + header + "BLZ;Konto\n").err, HasSubstr("more than 1024 fields"));
+}
+
+TEST(Csv, NoHeaderNeedsTheColumnsByNumber)
+{
+    const Result result = runWith({ "--csv", "--no-header", "--bank-column", "BLZ", "--account-column", "2" }, {}, "20050550;1501832\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, HasSubstr("--no-header needs --bank-column and --account-column as numbers"));
+    EXPECT_EQ(result.out, "");
 }
 
 } // namespace

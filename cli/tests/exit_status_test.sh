@@ -51,6 +51,39 @@ iban=$("$program" 23040022 104414 2>/dev/null)
 rows=$("$program" --csv <"$data/empty-lines.csv" 2>/dev/null | grep -c DE19200505500001501832)
 [ "$rows" = 2 ] || { echo "FAIL: --csv from standard input gave $rows IBANs, expected 2"; failures=$((failures + 1)); }
 
+# The output is never the input: appending a file to itself is refused (as cat does) and leaves it
+# as it was, and so is -o naming the input, under any of its names.
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+cp "$data/semicolons.csv" "$work/list.csv"
+"$program" --csv "$work/list.csv" >>"$work/list.csv" 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && cmp -s "$data/semicolons.csv" "$work/list.csv" && grep -q "Eingabedatei ist zugleich die Ausgabedatei" "$work/said" ||
+    fail "--csv list.csv >> list.csv exited with $got and said '$(cat "$work/said")'"
+"$program" --csv <"$work/list.csv" >>"$work/list.csv" 2>/dev/null
+got=$?
+[ "$got" = 2 ] && cmp -s "$data/semicolons.csv" "$work/list.csv" || fail "--csv < list.csv >> list.csv exited with $got"
+ln -s list.csv "$work/link.csv"
+for target in "$work/list.csv" "$work/link.csv" "$work/../$(basename "$work")/list.csv"; do
+    "$program" --csv "$work/list.csv" -o "$target" 2>/dev/null
+    got=$?
+    [ "$got" = 2 ] && cmp -s "$data/semicolons.csv" "$work/list.csv" || fail "-o $target naming the input exited with $got"
+done
+
+# -o writes what standard output would get, and replaces an older file of that name.
+echo old >"$work/out.csv"
+"$program" --csv "$data/semicolons.csv" >"$work/expected.csv" 2>/dev/null
+"$program" --csv "$data/semicolons.csv" -o "$work/out.csv" >"$work/stdout" 2>/dev/null
+got=$?
+[ "$got" = 1 ] && cmp -s "$work/expected.csv" "$work/out.csv" && [ ! -s "$work/stdout" ] || fail "-o out.csv exited with $got or wrote something else"
+# A failed run leaves the target as it was, and nothing beside it.
+echo old >"$work/out.csv"
+before=$(ls -A "$work" | wc -l)
+"$program" --csv "$data/spreadsheets/unclosed-quote.csv" -o "$work/out.csv" >/dev/null 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && [ "$(cat "$work/out.csv")" = old ] && [ "$(ls -A "$work" | wc -l)" = "$before" ] &&
+    grep -q "Zeile 3: Anführungszeichen nicht geschlossen; \"$work/out.csv\" bleibt, wie es war" "$work/said" ||
+    fail "-o with an unclosed quote exited with $got, left '$(cat "$work/out.csv")' and said '$(cat "$work/said")'"
+
 # A newer bank code file in the user's data folder answers instead of the built-in data: it knows
 # 37040044, and not 23040022. The folder is $XDG_DATA_HOME/Kestmoor/Quindle, else
 # $HOME/.local/share/Kestmoor/Quindle.
