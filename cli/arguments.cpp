@@ -26,23 +26,57 @@ char separatorOf(std::string_view text)
 
 } // namespace
 
-std::string_view helpText()
+std::string_view helpText(account::Language language)
 {
-    return "Usage: quindle-iban [--verbose] [--warn-check] [--english] BANKCODE ACCOUNT\n"
+    if (language == account::Language::German)
+        return "Aufruf: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKLEITZAHL KONTO\n"
+               "       quindle-iban --csv [DATEI] [--separator ZEICHEN] [--bank-column SPALTE] [--account-column SPALTE]\n"
+               "                    [--warn-check] [--english|--german]\n"
+               "\n"
+               "Berechnet die IBAN eines deutschen Kontos mit den Bankdaten, IBAN-Regeln und\n"
+               "Pr\u00fcfzifferverfahren der Bundesbank. Leerzeichen und die Trennzeichen - . / in den\n"
+               "Nummern z\u00e4hlen nicht.\n"
+               "\n"
+               "Ein Konto: schreibt die IBAN (elektronische Form) in die erste Zeile. Ohne IBAN steht der\n"
+               "Grund auf der Standardfehlerausgabe.\n"
+               "  -v, --verbose          dazu Papierform, Bank, BIC, IBAN-Regel, Pr\u00fcfung und Hinweise,\n"
+               "                         je Zeile ein \"Schl\u00fcssel: Wert\" (ohne IBAN auf der Standardfehlerausgabe)\n"
+               "\n"
+               "Viele Konten: --csv liest CSV aus DATEI (ohne DATEI oder mit \"-\" von der Standardeingabe)\n"
+               "und schreibt jede Zeile mit den Spalten IBAN, BIC, Bank und Hinweis auf die Standardausgabe\n"
+               "(IBAN, BIC, Bank, Note bei englischen Spaltennamen oder --english). Die Hinweise einer Zeile\n"
+               "stehen durch \" | \" getrennt in einer Zelle. Eine Zusammenfassung geht auf die Standardfehlerausgabe.\n"
+               "      --csv [DATEI]      die CSV-Datei DATEI umwandeln\n"
+               "      --separator ZEICHEN  das Trennzeichen (';', ',', 'tab'); sonst aus der Kopfzeile\n"
+               "      --bank-column SPALTE, --account-column SPALTE\n"
+               "                         die Spalten der Bankleitzahl und des Kontos, nach Name oder Nummer (ab 1);\n"
+               "                         sonst gefunden unter BLZ, Bankleitzahl, bank code und Konto,\n"
+               "                         Kontonummer, Konto-Nummer, account, account number\n"
+               "\n"
+               "      --warn-check       Status 3, wenn eine Konto-Nummer ihre Pr\u00fcfziffer verfehlt\n"
+               "      --english, --german  englische oder deutsche Texte; sonst nach der Sprache des Benutzers\n"
+               "                         (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+               "  -h, --help             diese Hilfe\n"
+               "      --version          die Version\n"
+               "\n"
+               "Status: 0 eine IBAN (jede Zeile mit IBAN); 1 keine IBAN (f\u00fcr eine Zeile); 2 falsche Eingabe,\n"
+               "falscher Aufruf oder Schreibfehler; 3 mit --warn-check eine falsche Pr\u00fcfziffer.\n";
+    return "Usage: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKCODE ACCOUNT\n"
            "       quindle-iban --csv [FILE] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
-           "                    [--warn-check] [--english]\n"
+           "                    [--warn-check] [--english|--german]\n"
            "\n"
            "Computes the IBAN of a German bank account with the Bundesbank's bank data, IBAN rules and\n"
-           "check-digit methods.\n"
+           "check-digit methods. Blanks and the separators - . / in the numbers do not count.\n"
            "\n"
            "One account: prints the IBAN (electronic form) on the first line. Without an IBAN, prints\n"
            "the reason on standard error.\n"
            "  -v, --verbose          also print the paper form, bank, BIC, IBAN rule, check and notes,\n"
-           "                         one \"key: value\" per line\n"
+           "                         one \"key: value\" per line (on standard error when there is no IBAN)\n"
            "\n"
            "Many accounts: --csv reads CSV from FILE (standard input without FILE or with \"-\") and\n"
            "writes every row to standard output with the columns IBAN, BIC, Bank and Hinweis added\n"
-           "(IBAN, BIC, Bank, Note with --english or English headers). A summary goes to standard error.\n"
+           "(IBAN, BIC, Bank, Note with English headers or --english). A row's notes share one cell,\n"
+           "separated by \" | \". A summary goes to standard error.\n"
            "      --csv [FILE]       convert the CSV file FILE\n"
            "      --separator SEP    the field separator (';', ',', 'tab'); found from the header otherwise\n"
            "      --bank-column COLUMN, --account-column COLUMN\n"
@@ -51,18 +85,36 @@ std::string_view helpText()
            "                         Kontonummer, Konto-Nummer, account, account number otherwise\n"
            "\n"
            "      --warn-check       exit with status 3 when an account number fails its check digit\n"
-           "      --english          English notes (and CSV headers); German otherwise\n"
+           "      --english, --german  English or German words; otherwise the user's language\n"
+           "                         (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  -h, --help             print this help\n"
            "      --version          print the version\n"
            "\n"
            "Exit status: 0 an IBAN (every row with an IBAN); 1 no IBAN may be formed (for some row);\n"
-           "2 bad input or usage; 3 with --warn-check, a failed account check.\n";
+           "2 bad input, usage or a failed write; 3 with --warn-check, a failed account check.\n";
 }
 
-ParsedArguments parseArguments(std::span<const std::string_view> arguments)
+account::Language languageOf(const Options &options, account::Language localeLanguage)
+{
+    if (options.english)
+        return account::Language::English;
+    return options.german ? account::Language::German : localeLanguage;
+}
+
+ParsedArguments parseArguments(std::span<const std::string_view> arguments, account::Language localeLanguage)
 {
     ParsedArguments parsed;
     Options &options = parsed.options;
+    // The language is known before any error is worded: the last of --english and --german counts.
+    account::Language language = localeLanguage;
+    for (const std::string_view argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument == "--english" || argument == "--german")
+            language = argument == "--english" ? account::Language::English : account::Language::German;
+    }
+    const bool de = language == account::Language::German;
+    const auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
     std::vector<std::string_view> positional;
     bool csv = false;
     bool columnGiven = false;
@@ -92,7 +144,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
                 hasValue = true;
             }
             if (!hasValue)
-                parsed.error = std::string(argument) + " needs a value";
+                parsed.error = std::string(argument) + (de ? " braucht einen Wert" : " needs a value");
             return hasValue;
         };
         if (argument == "-h" || argument == "--help")
@@ -103,9 +155,10 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
             options.verbose = true;
         else if (argument == "--warn-check")
             options.warnCheck = true;
-        else if (argument == "--english")
-            options.english = true;
-        else if (argument == "--csv")
+        else if (argument == "--english" || argument == "--german") {
+            options.english = argument == "--english";
+            options.german = !options.english;
+        } else if (argument == "--csv")
             csv = true;
         else if (argument == "--separator") {
             if (!takeValue())
@@ -113,24 +166,26 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
             options.separator = separatorOf(value);
             separatorGiven = true;
             if (options.separator == 0) {
-                parsed.error = "separator must be one character (or tab, semicolon, comma), not a quote or line end: \"" + std::string(value) + "\"";
+                parsed.error = (de ? "das Trennzeichen muss ein Zeichen sein (oder tab, semicolon, comma), kein Anf\u00fchrungszeichen und kein Zeilenende: "
+                                   : "separator must be one character (or tab, semicolon, comma), not a quote or line end: ")
+                    + quoted(value);
                 return parsed;
             }
         } else if (argument == "--bank-column" || argument == "--account-column") {
             if (!takeValue())
                 return parsed;
             if (value.empty()) {
-                parsed.error = std::string(argument) + " needs a column name or number";
+                parsed.error = std::string(argument) + (de ? " braucht einen Spaltennamen oder eine Spaltennummer" : " needs a column name or number");
                 return parsed;
             }
             (argument == "--bank-column" ? options.bankColumn : options.accountColumn) = value;
             columnGiven = true;
         } else {
-            parsed.error = "unknown option " + std::string(argument);
+            parsed.error = (de ? "unbekannte Option " : "unknown option ") + std::string(argument);
             return parsed;
         }
         if (hasValue && !(argument == "--separator" || argument == "--bank-column" || argument == "--account-column")) {
-            parsed.error = std::string(argument) + " takes no value";
+            parsed.error = std::string(argument) + (de ? " nimmt keinen Wert" : " takes no value");
             return parsed;
         }
     }
@@ -139,16 +194,17 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
     if (csv) {
         options.mode = Options::Mode::Csv;
         if (positional.size() > 1)
-            parsed.error = "--csv takes one file, not " + std::to_string(positional.size());
+            parsed.error = (de ? "--csv nimmt eine Datei, nicht " : "--csv takes one file, not ") + std::to_string(positional.size());
         else if (!positional.empty())
             options.file = positional.front();
         return parsed;
     }
     if (columnGiven || separatorGiven)
-        parsed.error = "--separator, --bank-column and --account-column need --csv";
+        parsed.error = de ? "--separator, --bank-column und --account-column brauchen --csv" : "--separator, --bank-column and --account-column need --csv";
     else if (positional.size() != 2)
-        parsed.error = positional.size() < 2 ? "missing " + std::string(positional.empty() ? "BANKCODE and ACCOUNT" : "ACCOUNT")
-                                             : "too many arguments (expected BANKCODE ACCOUNT)";
+        parsed.error = positional.empty() ? (de ? "BANKLEITZAHL und KONTO fehlen" : "missing BANKCODE and ACCOUNT")
+            : positional.size() < 2       ? (de ? "KONTO fehlt" : "missing ACCOUNT")
+                                          : (de ? "zu viele Argumente (erwartet: BANKLEITZAHL KONTO)" : "too many arguments (expected BANKCODE ACCOUNT)");
     else {
         options.bankCode = positional[0];
         options.accountNumber = positional[1];

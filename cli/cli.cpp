@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "progver.h"
 #include "userbankfile.h"
+#include "words.h"
 
 #include <cerrno>
 #include <cstring>
@@ -63,19 +64,25 @@ int convertFile(const Options &options, const bankdata::Table &table, const std:
 
 int run(std::span<const std::string_view> arguments, Io &io)
 {
-    const ParsedArguments parsed = parseArguments(arguments);
+    const ParsedArguments parsed = parseArguments(arguments, io.language);
+    const Options &options = parsed.options;
+    const bool german = languageOf(options, io.language) == account::Language::German;
     if (!parsed.error.empty()) {
-        io.err("quindle-iban: " + parsed.error + "\nTry 'quindle-iban --help'.\n");
+        io.err("quindle-iban: " + parsed.error + (german ? "\nSiehe 'quindle-iban --help'.\n" : "\nTry 'quindle-iban --help'.\n"));
         return BadInput;
     }
-    const Options &options = parsed.options;
+    // What the program writes must arrive, or the user learns that it did not.
+    const auto print = [&](std::string_view text) {
+        if (io.out(text))
+            return Success;
+        io.err(writeFailedText(languageOf(options, io.language)));
+        return BadInput;
+    };
     switch (options.mode) {
     case Options::Mode::Help:
-        io.out(helpText());
-        return Success;
+        return print(helpText(languageOf(options, io.language)));
     case Options::Mode::Version:
-        io.out("quindle-iban " + utf8(version::ProgVer()) + "\n");
-        return Success;
+        return print("quindle-iban " + utf8(version::ProgVer()) + "\n");
     case Options::Mode::Single:
     case Options::Mode::Csv:
         break;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "account.h"
 #include "csvreader.h"
 #include "csvwriter.h"
 
@@ -22,7 +23,7 @@ namespace cli
 enum ExitStatus {
     Success = 0,
     NoIban = 1, // no IBAN may be formed (for some row)
-    BadInput = 2, // bad input or usage
+    BadInput = 2, // bad input or usage, or the output could not be written
     CheckWarning = 3, // with --warn-check: an account number fails its check digit
 };
 
@@ -34,6 +35,7 @@ struct Io {
     Sink err;
     bool errIsTerminal = false;
     std::string today; // YYYY-MM-DD, for the age of the bank data
+    account::Language language = account::Language::German; // of the user's locale
     std::filesystem::path dataFolder; // where a newer bank code file of the user's may be; empty: none
     std::size_t bufferSize = std::size_t(1) << 20; // of the CSV reader and writer each
     std::uint64_t progressFrom = std::uint64_t(4) << 20; // a larger input file shows progress on a terminal
@@ -43,7 +45,8 @@ struct Io {
 // returns the exit status.
 int run(std::span<const std::string_view> arguments, Io &io);
 
-// Returns the process's standard input, output and error, today's date and the user's data folder.
+// Returns the process's standard input, output and error, today's date, the language of the
+// user's locale (as the window takes it) and the user's data folder.
 Io standardIo();
 
 } // namespace cli

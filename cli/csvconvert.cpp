@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms.h"
 
+#include "notetext.h"
 #include "words.h"
 
 #include <algorithm>
@@ -199,7 +200,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     const auto english = [&header](std::size_t i) { return contains(englishNames, header[i]); };
     const auto german = [&](std::size_t i) { return (contains(bankCodeNames, header[i]) || contains(accountNames, header[i])) && !english(i); };
     const bool englishHeader = (english(bankIndex) || english(accountIndex)) && !german(bankIndex) && !german(accountIndex);
-    const account::Language language = options.english || englishHeader ? account::Language::English : account::Language::German;
+    // The words in the file follow its header's language, unless --english or --german names one.
+    const account::Language language = options.english || (englishHeader && !options.german) ? account::Language::English : account::Language::German;
     // Every line of the output ends as the header does (a last line without an end gets one).
     const std::string lineEnd = reader.lineEnd().empty() ? std::string("\n") : std::string(reader.lineEnd());
     writer.write(reader.record());
@@ -216,6 +218,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     std::vector<Quoting> textQuoting(table.banks().size(), Quoting::Unknown);
     Summary summary;
     std::string noteText;
+    const account::Data data(table, io.today);
     while ((status = reader.next()) == CsvReader::Status::Record) {
         ++record;
         const std::string_view text = reader.record();
@@ -231,29 +234,25 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         for (std::size_t i = reader.fieldCount(); i < headerFields; ++i)
             writer.write(separator);
 
-        InputProblem problem = InputProblem::TooFewFields;
-        std::array<char, 32> bankScratch;
-        std::array<char, 32> accountScratch;
-        std::string_view bankCode;
-        std::string_view accountNumber;
-        if (reader.fieldCount() >= fieldsNeeded)
-            problem = readInput(reader.field(bankIndex), reader.field(accountIndex), bankScratch, accountScratch, bankCode, accountNumber);
-        if (problem != InputProblem::None) {
+        if (reader.fieldCount() < fieldsNeeded) {
             ++summary.withoutIban;
             writer.writeField({});
             writer.writeField({});
             writer.writeField({});
-            writer.writeField(problemText(problem, language));
+            writer.writeField(tooFewFieldsText(language));
             writer.write(lineEnd);
         } else {
-            // Without the paper forms, which the output has no column for (2,779 to 2,705
-            // instructions per row).
-            const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today, account::Forms::Electronic);
-            // The notes looked at once (asking the answer for each cost about 50 more of 2,670 instructions per row).
-            const NoteSet notes(answer);
-            const bool withIban = hasIban(answer, notes);
+            std::array<char, 32> bankScratch;
+            std::array<char, 32> accountScratch;
+            const auto cell = [](std::string_view raw, std::array<char, 32> &scratch) {
+                return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
+            };
+            // Without the paper forms, which the output has no column for.
+            const account::Answer answer = account::answer(
+                data, { "DE", cell(reader.field(bankIndex), bankScratch), cell(reader.field(accountIndex), accountScratch) }, account::Forms::Electronic);
+            const bool withIban = answer.withIban;
             // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
-            const bankdata::Bank *bank = withIban ? answer.bank : answer.enteredBank;
+            const bankdata::Bank *bank = answer.bank;
             const std::string_view bic = bank ? bank->bic : std::string_view();
             const std::string_view name = bank ? bank->name : std::string_view();
             // Whether a bank's texts need quotes is found once per bank, not once per row.
@@ -267,11 +266,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
                     quoting = textQuoting[at];
                 }
             }
-            const std::optional<account::Note> note = notes.accountNote();
-            // One buffer for every row's note (a string per note was about 100 instructions per row).
-            noteText.clear();
-            if (note)
-                account::appendNoteText(noteText, answer, *note, table.edition(), language);
+            // Every note of the row, but the data's age, which the summary says once.
+            noteText = account::joinedNotes(answer, table.edition(), language, false);
 
             // The new columns go straight into the writer's buffer, whose room is looked at once for
             // all of them (a look for each piece, and the writer's state read and written again
@@ -282,7 +278,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             *out++ = separator;
             if (withIban) {
                 ++summary.formed;
-                summary.changed += notes.has(account::Note::RuleChangedIban);
+                summary.changed += answer.has(account::Note::RuleChangedIban);
                 summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
                 out = put(out, { answer.iban.data(), answer.iban.size() });
             } else
@@ -302,7 +298,6 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             else
                 out = putField(out, noteText, separator);
             writer.commit(put(out, lineEnd));
-            summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
         }
         progress.update(summary.rows, reader.bytesRead());
     }
@@ -312,6 +307,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         return readFailure(status);
 
     progress.clear();
+    summary.dataOutdated = data.outdated() && summary.rows > 0;
     std::string report = summaryText(summary);
     if (summary.dataOutdated) {
         account::Answer outdated;

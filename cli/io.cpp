@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli.h"
 
+#include "lngcode.h"
 #include "userbankfile.h"
 
 #include <cerrno>
@@ -56,6 +57,7 @@ Io standardIo()
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
     io.today = date;
     io.dataFolder = bankdata::userDataFolder();
+    io.language = registry::languageOf(registry::LngCode()) == u"de" ? account::Language::German : account::Language::English;
     return io;
 }
 
