@@ -189,4 +189,22 @@ Iban22 compute22(std::string_view countryCode, std::string_view bankCode, std::s
     return result;
 }
 
+unsigned checkRemainder(std::string_view electronic)
+{
+    const std::size_t front = std::min<std::size_t>(4, electronic.size());
+    std::uint64_t number = 0;
+    appendDigits(number, electronic.substr(front));
+    appendDigits(number, electronic.substr(0, front));
+    return unsigned(number % 97);
+}
+
+std::string paperForm(std::string_view electronic)
+{
+    std::string paper;
+    writePaperForm(electronic, paper);
+    if (!paper.empty() && paper.back() == ' ') // a length divisible by four
+        paper.pop_back();
+    return paper;
+}
+
 } // namespace iban

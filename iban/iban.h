@@ -55,4 +55,12 @@ struct Iban22 {
 // for it.
 Iban22 compute22(std::string_view countryCode, std::string_view bankCode, std::string_view accountNumber, bool withPaper = true);
 
+// Returns the remainder modulo 97 of the number that the IBAN "electronic" (electronic form) stands
+// for once its first four characters are moved to its end, read as above: 1 when its check digits
+// are right (ISO 7064 MOD 97-10).
+unsigned checkRemainder(std::string_view electronic);
+
+// Returns the paper form of the IBAN "electronic" of any length: groups of four separated by a blank.
+std::string paperForm(std::string_view electronic);
+
 } // namespace iban
