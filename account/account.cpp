@@ -154,12 +154,35 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
     bankNotes();
 }
 
-// Answers for a country other than Germany, "country" (as read), into "a".
-void answerOtherCountry(Answer &a, const Data &data, std::string_view country)
+// Answers for the country "country" other than Germany (as read), with the first 8 and the last
+// 10 characters of its account part in "first" and "second", into "a".
+void answerOtherCountry(Answer &a, const Data &data, std::string_view country, std::string_view first, std::string_view second, Forms forms)
 {
     NoteList notes(a);
-    notes.add(country.size() < 2 && std::all_of(country.begin(), country.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) ? Note::CountryIncomplete
-                                                                                                                             : Note::CountryUnknown);
+    const auto reason = [&](Note note) {
+        notes.add(note);
+        notes.add(Note::DataOutdated, data.outdated());
+    };
+    const bool letters = std::all_of(country.begin(), country.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (country.size() < 2 && letters)
+        return reason(Note::CountryIncomplete);
+    a.countryFacts = country.size() == 2 ? iban::findCountry(country) : nullptr;
+    if (!a.countryFacts)
+        return reason(Note::CountryUnknown);
+    if (a.countryFacts->length != 22)
+        return reason(Note::CountryLength);
+    const auto alphanumeric
+        = [](std::string_view text) { return std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || (c >= 'A' && c <= 'Z'); }); };
+    if (first.size() > 8 || second.size() > 10 || !alphanumeric(first) || !alphanumeric(second))
+        return reason(Note::PartsMismatch);
+    if (first.size() < 8 || second.size() < 10)
+        return reason(Note::PartsIncomplete);
+    std::array<char, 18> bban;
+    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), bban.begin()));
+    if (!iban::matchesBban(*a.countryFacts, { bban.data(), bban.size() }))
+        return reason(Note::PartsMismatch);
+    a.withIban = true;
+    writeIban(country, first, second, forms == Forms::ElectronicAndPaper, a.iban, a.paper);
     notes.add(Note::DataOutdated, data.outdated());
 }
 
@@ -209,7 +232,7 @@ Answer answer(const Data &data, const Given &given, Forms forms)
     if (country.view() == "DE")
         answerGerman(a, data, bankCodeText, accountText, forms);
     else
-        answerOtherCountry(a, data, country.view());
+        answerOtherCountry(a, data, country.view(), bankCodeText, accountText, forms);
     return a;
 }
 

@@ -4,6 +4,7 @@
 
 #include "bankdata.h"
 #include "checkdigits.h"
+#include "countries.h"
 #include "ibanrules.h"
 
 #include <array>
@@ -17,7 +18,10 @@
 //
 // `answer` takes the three texts as the user gave them (country code, bank code, account number),
 // cleans them by one rule (`clean`), and answers with one verdict: an IBAN, or the reason there is
-// none, and the notes the user must know, most important first. It returns values, not texts: the
+// none, and the notes the user must know, most important first. A German account's IBAN is the one
+// its bank's IBAN rule forms, for a bank code in the Bundesbank's current directory. Another
+// country's IBAN is made only where it has the 22 characters that the fields make (the first 8 and
+// the last 10 characters of its account part, which must fit the country's format). It returns values, not texts: the
 // window and the command line turn them into words with notetext.h, so that they never disagree.
 namespace account
 {
@@ -37,7 +41,8 @@ enum class Note {
     BankCodeClosed, // the bank code is no longer in the Bundesbank's directory (no name)
     AccountMissing, // no account number yet
     AccountMalformed, // anything but 1 to 10 digits
-    PatternMismatch, // the characters do not fit the country's account part
+    PartsIncomplete, // outside Germany: fewer than the 8 and 10 characters of the account part
+    PartsMismatch, // outside Germany: the characters do not fit the country's account part
     NoIban, // the bank's rule forbids an IBAN for this account
     // About an IBAN, or the bank.
     CheckFailed, // the account number fails its bank's check-digit method
@@ -61,8 +66,8 @@ constexpr bool isBadForm(Note note)
 // still being typed, the rule's plain comparison and a rule not known.
 constexpr bool warns(Note note)
 {
-    return !(note == Note::CountryIncomplete || note == Note::BankCodeIncomplete || note == Note::AccountMissing || note == Note::RuleChangedIban
-        || note == Note::RuleUnknown);
+    return !(note == Note::CountryIncomplete || note == Note::BankCodeIncomplete || note == Note::AccountMissing || note == Note::PartsIncomplete
+        || note == Note::RuleChangedIban || note == Note::RuleUnknown);
 }
 
 // Up to 16 characters of a text as `clean` leaves it, and how many it had.
@@ -109,7 +114,7 @@ struct Answer {
     std::array<char, 27> paper {}; // its paper form: groups of four separated by a blank
     std::array<char, 22> plainIban {}; // the plain computation from the German input as entered
     std::array<char, 27> plainPaper {};
-    int countryLength = 0; // the length of the country's IBANs, when the country is known
+    const iban::Country *countryFacts = nullptr; // the country's IBAN format, when the country is known
     const bankdata::Bank *bank = nullptr; // the bank of the IBAN's bank code; without an IBAN the bank entered; or nullptr
     const bankdata::Bank *enteredBank = nullptr; // the bank of the bank code entered, or nullptr
     int rule = -1; // the IBAN rule that applied (rule * 100 + version), or -1

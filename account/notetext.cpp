@@ -36,6 +36,20 @@ void appendDate(std::string &text, std::string_view isoDate, Language language)
     text += isoDate.substr(0, 4);
 }
 
+// Appends "IBANs aus Österreich (AT)" for the country of "answer" in "language" to "text".
+void appendCountry(std::string &text, const Answer &answer, Language language)
+{
+    const bool german = language == Language::German;
+    text += german ? "IBANs aus " : "IBANs from ";
+    if (answer.countryFacts) {
+        text += german ? answer.countryFacts->nameGerman : answer.countryFacts->nameEnglish;
+        text += " (";
+    }
+    text.append(answer.country.data(), answer.country.size());
+    if (answer.countryFacts)
+        text += ')';
+}
+
 } // namespace
 
 std::string ruleNumber(int rule)
@@ -71,10 +85,9 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text.append(answer.country.data(), answer.country[1] ? 2 : answer.country[0] ? 1 : 0);
         return;
     case Note::CountryLength:
-        text += german ? "IBANs aus " : "IBANs from ";
-        text.append(answer.country.data(), answer.country.size());
+        appendCountry(text, answer, language);
         text += german ? " haben " : " have ";
-        text += std::to_string(answer.countryLength);
+        text += std::to_string(answer.countryFacts ? answer.countryFacts->length : 0);
         text += german ? " Stellen, nicht 22" : " characters, not 22";
         return;
     case Note::BankCodeIncomplete:
@@ -92,9 +105,15 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
     case Note::AccountMalformed:
         text += german ? "Konto-Nummer muss 1 bis 10 Ziffern haben" : "Account number must be 1 to 10 digits";
         return;
-    case Note::PatternMismatch:
-        text += german ? "Bankleitzahl und Konto passen nicht zum Aufbau der IBANs aus " : "Bank code and account do not fit the IBANs from ";
-        text.append(answer.country.data(), answer.country.size());
+    case Note::PartsIncomplete:
+        appendCountry(text, answer, language);
+        text += german ? ": die ersten 8 und die letzten 10 Zeichen nach der Pr\u00fcfziffer eingeben"
+                       : ": enter the first 8 and the last 10 characters after the check digits";
+        return;
+    case Note::PartsMismatch:
+        appendCountry(text, answer, language);
+        text += german ? ": die Zeichen passen nicht zum Aufbau " : ": the characters do not fit the format ";
+        text += answer.countryFacts ? answer.countryFacts->bbanFormat : std::string_view();
         return;
     case Note::NoIban:
         text += german ? "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel " : "No IBAN may be formed for this account (IBAN rule ";

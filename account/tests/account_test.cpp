@@ -58,6 +58,11 @@ const Case cases[] = {
     { "empty country", "", "37040044", "532013000", "", "", { Note::CountryIncomplete } },
     { "one letter of a country", "A", "37040044", "532013000", "", "", { Note::CountryIncomplete } },
     { "no such country", "XX", "37040044", "532013000", "", "", { Note::CountryUnknown } },
+    { "British account part", "GB", "NWBK6016", "1331926819", "GB29NWBK60161331926819", "", {} },
+    { "British account part in small letters", "gb", "nwbk6016", "1331926819", "GB29NWBK60161331926819", "", {} },
+    { "digits where the British format wants letters", "GB", "12346016", "1331926819", "", "", { Note::PartsMismatch } },
+    { "British account part still being typed", "GB", "NWBK6016", "13319", "", "", { Note::PartsIncomplete } },
+    { "Austrian IBANs have 20 characters", "AT", "37040044", "532013000", "", "", { Note::CountryLength } },
 };
 
 TEST(Answer, OneVerdictForEveryInput)
@@ -140,12 +145,15 @@ TEST(NoteText, EveryNoteHasWordsInBothLanguages)
     EXPECT_EQ(account::noteText(refused, Note::NoIban, table.edition(), Language::German), "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0001)");
     const account::Answer country = account::answer(current, { "XY", "37040044", "1" });
     EXPECT_EQ(account::noteText(country, Note::CountryUnknown, table.edition(), Language::German), "Kein Land hat den Code XY");
+    const account::Answer austria = account::answer(current, { "AT", "37040044", "1" });
+    EXPECT_EQ(account::noteText(austria, Note::CountryLength, table.edition(), Language::German), "IBANs aus \u00d6sterreich (AT) haben 20 Stellen, nicht 22");
+    EXPECT_EQ(account::noteText(austria, Note::CountryLength, table.edition(), Language::English), "IBANs from Austria (AT) have 20 characters, not 22");
 
     // Every note, in each language, has words of its own.
     for (const Language language : { Language::German, Language::English }) {
         std::vector<std::string> seen;
         for (int n = 0; n <= int(Note::DataOutdated); ++n) {
-            const std::string text = account::noteText(rule, Note(n), table.edition(), language);
+            const std::string text = account::noteText(austria, Note(n), table.edition(), language);
             EXPECT_FALSE(text.empty()) << n;
             EXPECT_EQ(std::find(seen.begin(), seen.end(), text), seen.end()) << text;
             seen.push_back(text);
