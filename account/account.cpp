@@ -108,13 +108,13 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
         return;
     }
     a.enteredBank = data.table().find(bankCode);
-    a.bank = a.enteredBank;
     if (!a.enteredBank || a.enteredBank->name.empty()) {
         // A bank code that the directory no longer names is no bank the user can pay to.
         notes.add(a.enteredBank ? Note::BankCodeClosed : Note::BankCodeUnknown);
         bankNotes();
         return;
     }
+    a.bank = a.enteredBank;
     if (const std::optional<Note> problem = accountProblem(accountNumber)) {
         notes.add(*problem);
         bankNotes();

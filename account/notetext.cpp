@@ -127,9 +127,10 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += ')';
         return;
     case Note::RuleChangedIban:
-        text += german ? "Nach IBAN-Regel " : "By the Bundesbank's IBAN rule ";
+        // Short enough for the window's two lines to hold the plain IBAN whole.
+        text += german ? "Nach IBAN-Regel " : "By IBAN rule ";
         appendRuleNumber(text, answer.rule);
-        text += german ? " der Bundesbank; einfache Berechnung: " : "; plain computation: ";
+        text += german ? "; einfache Berechnung: " : "; plain computation: ";
         text.append(answer.plainPaper.data(), answer.plainPaper.size());
         return;
     case Note::RuleUnknown:

@@ -136,7 +136,7 @@ TEST(NoteText, EveryNoteHasWordsInBothLanguages)
     const bankdata::Table &table = bankdata::Table::builtIn();
     const account::Answer rule = german("23040022", "104414");
     EXPECT_EQ(account::noteText(rule, Note::RuleChangedIban, table.edition(), Language::German),
-        "Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14");
+        "Nach IBAN-Regel 0005; einfache Berechnung: DE66 2304 0022 0000 1044 14");
     const account::Answer swapped = german("37040044", "0532031000");
     EXPECT_EQ(account::noteText(swapped, Note::CheckFailed, table.edition(), Language::German),
         "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 13)");

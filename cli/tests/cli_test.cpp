@@ -142,7 +142,7 @@ TEST(SingleAccount, VerboseGivesOneKeyAndValuePerLine)
         "data: 07.09.2026\n"
         "rule: 0005 (Version 03)\n"
         "check: Pr\u00fcfziffer stimmt (Verfahren 13)\n"
-        "note: Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14\n");
+        "note: Nach IBAN-Regel 0005; einfache Berechnung: DE66 2304 0022 0000 1044 14\n");
     EXPECT_EQ(result.err, "");
 
     // The BIC is the one of the bank code in the IBAN, not of the one entered.
@@ -218,10 +218,10 @@ TEST(Help, ExplainsBothFormsAndTheExitStatuses)
 // row; each row comes out in its place, with its columns as they were.
 const std::string semicolonsOutput = "Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Hinweis\n"
                                      "\"M\u00fcller; Anna\";23040022;104414;Hamburg;DE29230400220010441400;COBADEFFXXX;Commerzbank;"
-                                     "\"Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14\"\n"
+                                     "\"Nach IBAN-Regel 0005; einfache Berechnung: DE66 2304 0022 0000 1044 14\"\n"
                                      "\"Der \"\"Verein\"\" e.V.\";20050550;1501832;Hamburg;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n"
                                      "Spende;51020000;30009963;Frankfurt;DE46500202000030009963;BHFBDEFF500;ODDO BHF;"
-                                     "\"Nach IBAN-Regel 0008 der Bundesbank; einfache Berechnung: DE05 5102 0000 0030 0099 63\"\n"
+                                     "\"Nach IBAN-Regel 0008; einfache Berechnung: DE05 5102 0000 0030 0099 63\"\n"
                                      "Gesperrt;58580074;0998000000;;;DRESDEFF585;Commerzbank vormals Dresdner Bank;"
                                      "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0005)\n"
                                      "Tippfehler;20050550;1501842;Hamburg;DE40200505500001501842;HASPDEHHXXX;Hamburger Sparkasse;"
@@ -271,7 +271,7 @@ TEST(Csv, KeepsByteOrderMarkCrlfAndCommasAndAnswersEnglishHeadersInEnglish)
                                "\"Smith, John\",20050550,1501832,DE19200505500001501832,HASPDEHHXXX,Hamburger Sparkasse,\r\n"
                                "\r\n"
                                "\"He said \"\"hi\"\"\",23040022,104414,DE29230400220010441400,COBADEFFXXX,Commerzbank,"
-                               "By the Bundesbank's IBAN rule 0005; plain computation: DE66 2304 0022 0000 1044 14\r\n"
+                               "By IBAN rule 0005; plain computation: DE66 2304 0022 0000 1044 14\r\n"
                                "Typo,20050550,1501842,DE40200505500001501842,HASPDEHHXXX,Hamburger Sparkasse,"
                                "Account number fails this bank's check digit (method 00)\r\n";
     const Result result = run({ "--csv", fixture("commas-bom-crlf.csv") });
@@ -302,7 +302,7 @@ TEST(Csv, ShowsEveryNoteOfARow)
     EXPECT_EQ(result.out,
         "BLZ;Konto;IBAN;BIC;Bank;Hinweis\n"
         "23040022;104415;DE45230400220010441500;COBADEFFXXX;Commerzbank;\"Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 13) | "
-        "Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE39 2304 0022 0000 1044 15\"\n");
+        "Nach IBAN-Regel 0005; einfache Berechnung: DE39 2304 0022 0000 1044 15\"\n");
 }
 
 TEST(Csv, KeepsEmptyLinesInTheirPlaces)
