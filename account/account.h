@@ -62,12 +62,13 @@ constexpr bool isBadForm(Note note)
     return note == Note::BankCodeIncomplete || note == Note::BankCodeMalformed || note == Note::AccountMissing || note == Note::AccountMalformed;
 }
 
-// Returns whether "note" is shown in the warning colour: every note but those of input that is
-// still being typed, the rule's plain comparison and a rule not known.
+// Returns whether "note" is shown in the warning colour: a reason there is no IBAN, but for input
+// that is still being typed, and a failed check digit.
 constexpr bool warns(Note note)
 {
-    return !(note == Note::CountryIncomplete || note == Note::BankCodeIncomplete || note == Note::AccountMissing || note == Note::PartsIncomplete
-        || note == Note::RuleChangedIban || note == Note::RuleUnknown);
+    if (note == Note::CountryIncomplete || note == Note::BankCodeIncomplete || note == Note::AccountMissing || note == Note::PartsIncomplete)
+        return false;
+    return isReason(note) || note == Note::CheckFailed;
 }
 
 // Up to 16 characters of a text as `clean` leaves it, and how many it had.

@@ -104,9 +104,11 @@ template <typename Char> void writePaperForm(std::basic_string_view<Char> electr
 }
 
 // Writes the electronic form of the IBAN of "bankCode", "accountNumber" and "countryCode" to "out",
-// which has room for the country code and 22 more characters.
+// which has room for the country code and 22 more characters. Inline, as each computation is this
+// one function with its callers' buffers around it.
 template <typename Char>
-void writeElectronic(std::basic_string_view<Char> bankCode, std::basic_string_view<Char> accountNumber, std::basic_string_view<Char> countryCode, Char *out)
+inline void writeElectronic(
+    std::basic_string_view<Char> bankCode, std::basic_string_view<Char> accountNumber, std::basic_string_view<Char> countryCode, Char *out)
 {
     Char *checkDigits = out;
     for (const Char c : countryCode) // two characters, as a rule: a loop, not a call to memmove

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QSettings>
+#include <QDateTime>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFutureWatcher>
@@ -500,8 +501,23 @@ void frmMain::showBankAndNote(const account::Answer &answer)
 
 void frmMain::setToday(const QDate &today)
 {
+    m_dayGiven = true;
     m_data = account::Data(*m_table, today.toString(Qt::ISODate).toStdString());
     Calc();
+}
+
+void frmMain::followTheDay()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 untilMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    QTimer::singleShot(std::max<qint64>(untilMidnight, 1000) + 1000, this, [this] {
+        if (m_dayGiven)
+            return;
+        m_data = account::Data(*m_table, QDate::currentDate().toString(Qt::ISODate).toStdString());
+        if (isVisible())
+            Calc();
+        followTheDay();
+    });
 }
 
 void frmMain::loadUserBankData()
@@ -630,6 +646,7 @@ void frmMain::paintEvent(QPaintEvent *event)
         QTimer::singleShot(0, this, &frmMain::saveVersion);
         // The user's bank data, too, is read once the window can be seen.
         QTimer::singleShot(0, this, &frmMain::loadUserBankData);
+        followTheDay();
     }
 }
 

@@ -82,6 +82,8 @@ private:
     // Reads the user's bank code file in the background; a table that reads cleanly replaces the
     // built-in one.
     void loadUserBankData();
+    // Judges the data's age anew at the next midnight, and so on every day the window stays open.
+    void followTheDay();
     // Returns whether the window is neither minimised, maximised nor full screen.
     bool isNormalState() const;
 
@@ -111,6 +113,7 @@ private:
     account::Language m_language = account::Language::German;
     // The table and the day on which its age is judged, made anew when either changes.
     account::Data m_data { bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString() };
+    bool m_dayGiven = false; // set by setToday: the day no longer follows the clock
     // Whether the account number may be judged by its check digits: not while it is being typed,
     // only once the box is full or has been left, or Enter was pressed.
     bool m_accountComplete = true;
