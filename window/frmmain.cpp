@@ -26,6 +26,7 @@
 #include "textbox.h"
 #include "userbankfile.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -128,19 +129,25 @@ QColor warningColour() { return QColor(0xc0, 0x1c, 0x28); }
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // Returns "text" as it fits into "width" pixels in "font": whole where it fits on one line, else
-// broken at a blank into two lines, the second ending in "…" where even two are too few.
+// broken at a blank into two lines, the second ending in "…" where even two are too few. One
+// layout answers all three (the note changes with every key of an account under a rule).
 QString twoLines(const QFont &font, const QString &text, int width)
 {
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
     QTextLayout layout(text, font);
     layout.beginLayout();
-    QTextLine first = layout.createLine();
-    first.setLineWidth(width);
+    std::array<QTextLine, 3> lines;
+    for (QTextLine &line : lines) {
+        line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+    }
     layout.endLayout();
-    const int firstLength = first.textLength();
-    return text.left(firstLength).trimmed() + u'\n' + metrics.elidedText(text.mid(firstLength).trimmed(), Qt::ElideRight, width);
+    if (!lines[1].isValid())
+        return text;
+    const int firstLength = lines[0].textLength();
+    const QString rest = text.mid(firstLength).trimmed();
+    return text.left(firstLength).trimmed() + u'\n' + (lines[2].isValid() ? QFontMetrics(font).elidedText(rest, Qt::ElideRight, width) : rest);
 }
 
 // Returns the bank line "name · BIC" fitted into "width" pixels in "metrics": the name gives way to
