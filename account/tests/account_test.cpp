@@ -17,10 +17,15 @@ std::string iban(const std::array<char, 22> &form) { return { form.data(), form.
 
 std::vector<Note> notes(const account::Answer &a) { return { a.notes.begin(), a.notes.begin() + a.noteCount }; }
 
-// A day on which the built-in data is current.
-const account::Data current(bankdata::Table::builtIn(), "2026-12-13");
+// A day on which the built-in data is current (made on first use: the built-in table is a static
+// of its own).
+const account::Data &current()
+{
+    static const account::Data data(bankdata::Table::builtIn(), "2026-12-13");
+    return data;
+}
 
-account::Answer german(std::string_view bankCode, std::string_view accountNumber) { return account::answer(current, { "DE", bankCode, accountNumber }); }
+account::Answer german(std::string_view bankCode, std::string_view accountNumber) { return account::answer(current(), { "DE", bankCode, accountNumber }); }
 
 // What the user gives, and the verdict. The IBANs with rules are the examples the Bundesbank's
 // rules give (see ibanrules' cases).
@@ -69,7 +74,7 @@ TEST(Answer, OneVerdictForEveryInput)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const account::Answer a = account::answer(current, { c.country, c.bankCode, c.accountNumber });
+        const account::Answer a = account::answer(current(), { c.country, c.bankCode, c.accountNumber });
         EXPECT_EQ(a.withIban, *c.iban != '\0');
         EXPECT_EQ(a.withIban ? iban(a.iban) : "", c.iban);
         EXPECT_EQ(a.bank ? a.bank->bic : "", c.bic);
@@ -87,7 +92,7 @@ TEST(Answer, BothFormsOfTheRulesIbanAndOfThePlainOne)
     EXPECT_EQ(std::string(a.plainPaper.data(), a.plainPaper.size()), "DE66 2304 0022 0000 1044 14");
     EXPECT_EQ(a.rule / 100, 5);
     // Without the paper forms the IBAN is the same, and the rule's note still quotes the plain one.
-    const account::Answer electronic = account::answer(current, { "DE", "23040022", "104414" }, account::Forms::Electronic);
+    const account::Answer electronic = account::answer(current(), { "DE", "23040022", "104414" }, account::Forms::Electronic);
     EXPECT_EQ(electronic.iban, a.iban);
     EXPECT_EQ(electronic.plainPaper, a.plainPaper);
 }
@@ -143,9 +148,9 @@ TEST(NoteText, EveryNoteHasWordsInBothLanguages)
     EXPECT_EQ(account::noteText(swapped, Note::CheckFailed, table.edition(), Language::English), "Account number fails this bank's check digit (method 13)");
     const account::Answer refused = german("73311600", "1234567");
     EXPECT_EQ(account::noteText(refused, Note::NoIban, table.edition(), Language::German), "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0001)");
-    const account::Answer country = account::answer(current, { "XY", "37040044", "1" });
+    const account::Answer country = account::answer(current(), { "XY", "37040044", "1" });
     EXPECT_EQ(account::noteText(country, Note::CountryUnknown, table.edition(), Language::German), "Kein Land hat den Code XY");
-    const account::Answer austria = account::answer(current, { "AT", "37040044", "1" });
+    const account::Answer austria = account::answer(current(), { "AT", "37040044", "1" });
     EXPECT_EQ(account::noteText(austria, Note::CountryLength, table.edition(), Language::German), "IBANs aus \u00d6sterreich (AT) haben 20 Stellen, nicht 22");
     EXPECT_EQ(account::noteText(austria, Note::CountryLength, table.edition(), Language::English), "IBANs from Austria (AT) have 20 characters, not 22");
 
