@@ -6,6 +6,7 @@
 #include "forms.h"
 #include "progver.h"
 #include "userbankfile.h"
+#include "words.h"
 
 #include <cerrno>
 #include <cstring>
@@ -42,7 +43,7 @@ std::string utf8(std::u16string_view text)
 int convertTo(
     const Options &options, const bankdata::Table &table, const Source &input, std::uint64_t inputSize, const std::optional<FileId> &inputFile, Io &io)
 {
-    const bool german = !options.english;
+    const bool german = languageOf(options, io.language) == account::Language::German;
     if (options.outputFile.empty()) {
         // As cat does: appending a file to itself would never end.
         if (inputFile && inputFile == io.outputFile) {
@@ -107,7 +108,10 @@ int checkBankFile(const std::string &path, account::Language language, Io &io)
     text += account::verdictText(judgement, account::FileShown::Path, language) + "\n";
     if (read && !judgement.file.dated)
         text += std::string(account::undatedFileAdvice(language)) + "\n";
-    io.out(text);
+    if (!io.out(text)) {
+        io.err(writeFailedText(language));
+        return BadInput;
+    }
     return judgement.verdict == bankdata::Verdict::Used ? Success : NoIban;
 }
 
@@ -115,17 +119,24 @@ int checkBankFile(const std::string &path, account::Language language, Io &io)
 
 int run(std::span<const std::string_view> arguments, Io &io)
 {
-    const ParsedArguments parsed = parseArguments(arguments);
+    const ParsedArguments parsed = parseArguments(arguments, io.language);
+    const Options &options = parsed.options;
+    const account::Language language = languageOf(options, io.language);
     if (!parsed.error.empty()) {
-        io.err("quindle-iban: " + parsed.error + "\nTry 'quindle-iban --help'.\n");
+        io.err("quindle-iban: " + parsed.error
+            + (language == account::Language::German ? "\nSiehe 'quindle-iban --help'.\n" : "\nTry 'quindle-iban --help'.\n"));
         return BadInput;
     }
-    const Options &options = parsed.options;
-    const account::Language language = options.english ? account::Language::English : account::Language::German;
+    // What the program writes must arrive, or the user learns that it did not.
+    const auto print = [&](std::string_view text) {
+        if (io.out(text))
+            return Success;
+        io.err(writeFailedText(language));
+        return BadInput;
+    };
     switch (options.mode) {
     case Options::Mode::Help:
-        io.out(helpText());
-        return Success;
+        return print(helpText(language));
     case Options::Mode::CheckBankFile:
         return checkBankFile(options.bankFile, language, io);
     case Options::Mode::Version:
@@ -141,8 +152,7 @@ int run(std::span<const std::string_view> arguments, Io &io)
         io.err("quindle-iban: " + account::judgementText(*data.notUsed, account::FileShown::Path, language) + "\n");
     const std::string dataText = account::bankDataText(data, builtIn, account::FileShown::Path, language);
     if (options.mode == Options::Mode::Version) {
-        io.out("quindle-iban " + utf8(version::ProgVer()) + "\n" + dataText + "\n");
-        return Success;
+        return print("quindle-iban " + utf8(version::ProgVer()) + "\n" + dataText + "\n");
     }
     const bankdata::Table &table = data.table(builtIn);
     if (options.mode == Options::Mode::Single)

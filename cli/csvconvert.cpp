@@ -3,6 +3,7 @@
 #include "forms.h"
 
 #include "encoding.h"
+#include "notetext.h"
 #include "words.h"
 
 #include <algorithm>
@@ -310,6 +311,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     const std::size_t fieldsNeeded = std::max(bankIndex, accountIndex) + 1;
 
     // English headers: a column found by an English name, and none by a German one.
+    const account::Data data(table, io.today);
     const auto english = [&header](std::size_t i) { return i < header.size() && contains(englishNames, header[i]); };
     const auto germanName
         = [&](std::size_t i) { return i < header.size() && (contains(bankCodeNames, header[i]) || contains(accountNames, header[i])) && !english(i); };
@@ -344,10 +346,19 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
 
     Summary summary;
     std::string noteText;
-    // Writes the current row with the added values "iban", "bic", "bankName" and "note": its fields
-    // up to the header's width (a short row filled up), the added columns, then its further fields.
-    const auto writeRow = [&](std::string_view iban, std::string_view bic, std::string_view bankName, std::string_view note) {
-        const std::array<std::string_view, addedCount> values = { iban, bic, bankName, note };
+            noteText = tooFewFieldsText(language);
+            noteFurtherFields();
+            writeRow({}, {}, {}, noteText);
+        } else {
+            std::array<char, 32> bankScratch;
+            std::array<char, 32> accountScratch;
+            const auto cell = [](std::string_view raw, std::array<char, 32> &scratch) {
+                return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
+            };
+            // Without the paper forms, which the output has no column for.
+            const account::Answer answer = account::answer(
+                data, { "DE", cell(reader.field(bankIndex), bankScratch), cell(reader.field(accountIndex), accountScratch) }, account::Forms::Electronic);
+            const bool withIban = answer.withIban;
         const std::string_view text = reader.record();
         const std::size_t fields = reader.fieldCount();
         std::size_t split = text.size();
@@ -405,35 +416,24 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         // The note on fields beyond the header, after the account's own.
         const auto noteFurtherFields = [&]() {
             if (further)
-                noteText += std::string(noteText.empty() ? "" : "; ")
+                noteText += std::string(noteText.empty() ? "" : account::noteSeparator)
                     + (german ? "weitere Felder nach den neuen Spalten" : "further fields after the added columns");
         };
 
-        InputProblem problem = InputProblem::TooFewFields;
-        std::array<char, 32> bankScratch;
-        std::array<char, 32> accountScratch;
-        std::string_view bankCode;
-        std::string_view accountNumber;
-        if (reader.fieldCount() >= fieldsNeeded)
-            problem = readInput(reader.field(bankIndex), reader.field(accountIndex), bankScratch, accountScratch, bankCode, accountNumber);
-        if (problem != InputProblem::None) {
+        if (reader.fieldCount() < fieldsNeeded) {
             ++summary.withoutIban;
-            noteText = problemText(problem, language);
-            noteFurtherFields();
-            writeRow({}, {}, {}, noteText);
-        } else {
-            // Without the paper forms, which the output has no column for.
-            const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today, account::Forms::Electronic);
-            const NoteSet notes(answer);
-            const bool withIban = hasIban(answer, notes);
+            std::string_view iban;
+            // Every note of the row, but the data's age, which the summary says once.
+            noteText = account::joinedNotes(answer, table.edition(), language, false);
             // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
-            const bankdata::Bank *bank = withIban ? answer.bank : answer.enteredBank;
+            const bankdata::Bank *bank = answer.bank;
             const std::string_view bic = bank ? bank->bic : std::string_view();
             const std::string_view name = bank ? bank->name : std::string_view();
-            std::string_view iban;
+            noteFurtherFields();
+            writeRow(iban, bic, name, noteText);
             if (withIban) {
                 ++summary.formed;
-                summary.changed += notes.has(account::Note::RuleChangedIban);
+                summary.changed += answer.has(account::Note::RuleChangedIban);
                 summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
                 iban = { answer.iban.data(), answer.iban.size() };
             } else
@@ -443,6 +443,21 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             noteFurtherFields();
             writeRow(iban, bic, name, noteText);
             summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
+            if (quoting == Quoting::None) {
+                *out++ = separator;
+                out = put(out, bic);
+                *out++ = separator;
+                out = put(out, name);
+            } else {
+                out = putField(out, bic, separator);
+                out = putField(out, name, separator);
+            }
+            // Most rows have no note: just the separator.
+            if (noteText.empty())
+                *out++ = separator;
+            else
+                out = putField(out, noteText, separator);
+            writer.commit(put(out, lineEnd));
         }
         progress.update(summary.rows, bytesRead);
     }
@@ -452,7 +467,6 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         return readFailure(status);
 
     progress.clear();
-    summary.replaced = encoder ? encoder->replaced() : 0;
     std::string report = summaryText(summary);
     if (summary.dataOutdated) {
         account::Answer outdated;

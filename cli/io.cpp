@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "files.h"
 
+#include "lngcode.h"
 #include "userbankfile.h"
 
 #include <cerrno>
@@ -129,6 +130,7 @@ Io standardIo()
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
     io.today = date;
     io.dataFolders = bankdata::dataFolders();
+    io.language = registry::languageOf(registry::LngCode()) == u"de" ? account::Language::German : account::Language::English;
     return io;
 }
 

@@ -45,6 +45,13 @@ ${_bankNotice}
 The bank data built into this version: names and BICs valid from ${_edition_names},
 check-digit methods from ${_edition_check_methods}, IBAN rules from ${_edition_iban_rules} (the days from
 which the Bundesbank's files were valid).
+
+IBAN formats
+============
+
+The IBAN formats of other countries (length and format of the account part) are facts of SWIFT's
+IBAN registry, as carried by ibantools 4.5.4 (MIT licence) and python-stdnum 1.18 (LGPL-2.1 or
+later); no code of either is included.
 " @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The changelog and the manual pages carry the project's version; Debian wants them compressed,

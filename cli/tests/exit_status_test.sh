@@ -9,6 +9,9 @@ failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/empty XDG_DATA_DIRS=$work/empty-system
+# German words, as a German user's locale gives them.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=de_DE.UTF-8
 
 expect() { # STATUS ARGUMENT... (standard input from /dev/null)
     local want=$1
@@ -124,6 +127,26 @@ Bundesbank bank data of 2026-12-08 from $work/system/Kestmoor/Quindle/blz_2026_1
 said=$(cat "$work/err")
 [ "$said" = "quindle-iban: $work/user/Kestmoor/Quindle/blz_2027_03_08.txt not used: line 3 is not a record" ] ||
     { echo "FAIL: a broken user file was named as '$said'"; failures=$((failures + 1)); }
+
+# The language follows the locale as the window takes it; an option names another.
+said=$(LANG=C.UTF-8 "$program" 12345678 1234 2>&1)
+[ "$said" = "quindle-iban: Unknown bank code" ] || { echo "FAIL: under LANG=C.UTF-8 said '$said'"; failures=$((failures + 1)); }
+said=$(LANG=C.UTF-8 LC_MESSAGES=de_AT.UTF-8 "$program" 12345678 1234 2>&1)
+[ "$said" = "quindle-iban: Bankleitzahl unbekannt" ] || { echo "FAIL: under LC_MESSAGES=de_AT said '$said'"; failures=$((failures + 1)); }
+said=$(LANGUAGE=en:de "$program" 12345678 1234 2>&1)
+[ "$said" = "quindle-iban: Unknown bank code" ] || { echo "FAIL: under LANGUAGE=en:de said '$said'"; failures=$((failures + 1)); }
+said=$(LANG=C.UTF-8 "$program" --german 2>&1)
+[[ "$said" == *"BANKLEITZAHL und KONTO fehlen"* ]] || { echo "FAIL: --german under LANG=C.UTF-8 said '$said'"; failures=$((failures + 1)); }
+
+# A failed write of standard output is an error with a message, for every form.
+if [ -w /dev/full ]; then
+    for arguments in "23040022 104414" "--verbose 23040022 104414" "--help" "--version" "--csv $data/commas-bom-crlf.csv"; do
+        # shellcheck disable=SC2086
+        said=$("$program" $arguments 2>&1 >/dev/full)
+        got=$?
+        [ "$got" != 0 ] && [ -n "$said" ] || { echo "FAIL: quindle-iban $arguments >/dev/full exited with $got, saying '$said'"; failures=$((failures + 1)); }
+    done
+fi
 
 [ "$failures" = 0 ] && echo "all exit statuses as expected"
 exit $((failures > 0))
