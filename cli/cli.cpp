@@ -123,8 +123,8 @@ int run(std::span<const std::string_view> arguments, Io &io)
     const Options &options = parsed.options;
     const account::Language language = languageOf(options, io.language);
     if (!parsed.error.empty()) {
-        io.err("quindle-iban: " + parsed.error
-            + (language == account::Language::German ? "\nSiehe 'quindle-iban --help'.\n" : "\nTry 'quindle-iban --help'.\n"));
+        io.err(
+            "quindle-iban: " + parsed.error + (language == account::Language::German ? "\nSiehe 'quindle-iban --help'.\n" : "\nTry 'quindle-iban --help'.\n"));
         return BadInput;
     }
     // What the program writes must arrive, or the user learns that it did not.

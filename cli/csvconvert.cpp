@@ -185,7 +185,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         bytesRead += count > 0 ? std::uint64_t(count) : 0;
         return count;
     };
-    bool german = !options.english;
+    bool german = languageOf(options, io.language) == account::Language::German;
     Progress progress(io, inputSize);
     std::uint64_t record = 0;
     const auto fail = [&](std::string_view message) {
@@ -311,12 +311,12 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     const std::size_t fieldsNeeded = std::max(bankIndex, accountIndex) + 1;
 
     // English headers: a column found by an English name, and none by a German one.
-    const account::Data data(table, io.today);
     const auto english = [&header](std::size_t i) { return i < header.size() && contains(englishNames, header[i]); };
     const auto germanName
         = [&](std::size_t i) { return i < header.size() && (contains(bankCodeNames, header[i]) || contains(accountNames, header[i])) && !english(i); };
     const bool englishHeader = (english(bankIndex) || english(accountIndex)) && !germanName(bankIndex) && !germanName(accountIndex);
-    const account::Language language = options.english || englishHeader ? account::Language::English : account::Language::German;
+    // The words in the file follow its header's language, unless --english or --german names one.
+    const account::Language language = options.english || (englishHeader && !options.german) ? account::Language::English : account::Language::German;
     german = language == account::Language::German;
 
     // Columns the header already has are filled; the others are added after the header's.
@@ -346,19 +346,11 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
 
     Summary summary;
     std::string noteText;
-            noteText = tooFewFieldsText(language);
-            noteFurtherFields();
-            writeRow({}, {}, {}, noteText);
-        } else {
-            std::array<char, 32> bankScratch;
-            std::array<char, 32> accountScratch;
-            const auto cell = [](std::string_view raw, std::array<char, 32> &scratch) {
-                return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
-            };
-            // Without the paper forms, which the output has no column for.
-            const account::Answer answer = account::answer(
-                data, { "DE", cell(reader.field(bankIndex), bankScratch), cell(reader.field(accountIndex), accountScratch) }, account::Forms::Electronic);
-            const bool withIban = answer.withIban;
+    const account::Data data(table, io.today);
+    // Writes the current row with the added values "iban", "bic", "bankName" and "note": its fields
+    // up to the header's width (a short row filled up), the added columns, then its further fields.
+    const auto writeRow = [&](std::string_view iban, std::string_view bic, std::string_view bankName, std::string_view note) {
+        const std::array<std::string_view, addedCount> values = { iban, bic, bankName, note };
         const std::string_view text = reader.record();
         const std::size_t fields = reader.fieldCount();
         std::size_t split = text.size();
@@ -422,15 +414,24 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
 
         if (reader.fieldCount() < fieldsNeeded) {
             ++summary.withoutIban;
-            std::string_view iban;
-            // Every note of the row, but the data's age, which the summary says once.
-            noteText = account::joinedNotes(answer, table.edition(), language, false);
+            noteText = tooFewFieldsText(language);
+            noteFurtherFields();
+            writeRow({}, {}, {}, noteText);
+        } else {
+            std::array<char, 32> bankScratch;
+            std::array<char, 32> accountScratch;
+            const auto cell = [](std::string_view raw, std::array<char, 32> &scratch) {
+                return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
+            };
+            // Without the paper forms, which the output has no column for.
+            const account::Answer answer = account::answer(
+                data, { "DE", cell(reader.field(bankIndex), bankScratch), cell(reader.field(accountIndex), accountScratch) }, account::Forms::Electronic);
+            const bool withIban = answer.withIban;
             // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
             const bankdata::Bank *bank = answer.bank;
             const std::string_view bic = bank ? bank->bic : std::string_view();
             const std::string_view name = bank ? bank->name : std::string_view();
-            noteFurtherFields();
-            writeRow(iban, bic, name, noteText);
+            std::string_view iban;
             if (withIban) {
                 ++summary.formed;
                 summary.changed += answer.has(account::Note::RuleChangedIban);
@@ -438,26 +439,10 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
                 iban = { answer.iban.data(), answer.iban.size() };
             } else
                 ++summary.withoutIban;
-            if (const std::optional<account::Note> note = notes.accountNote())
-                account::appendNoteText(noteText, answer, *note, table.edition(), language);
+            // Every note of the row, but the data's age, which the summary says once.
+            noteText = account::joinedNotes(answer, table.edition(), language, false);
             noteFurtherFields();
             writeRow(iban, bic, name, noteText);
-            summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
-            if (quoting == Quoting::None) {
-                *out++ = separator;
-                out = put(out, bic);
-                *out++ = separator;
-                out = put(out, name);
-            } else {
-                out = putField(out, bic, separator);
-                out = putField(out, name, separator);
-            }
-            // Most rows have no note: just the separator.
-            if (noteText.empty())
-                *out++ = separator;
-            else
-                out = putField(out, noteText, separator);
-            writer.commit(put(out, lineEnd));
         }
         progress.update(summary.rows, bytesRead);
     }
@@ -467,6 +452,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         return readFailure(status);
 
     progress.clear();
+    summary.replaced = encoder ? encoder->replaced() : 0;
+    summary.dataOutdated = data.outdated() && summary.rows > 0;
     std::string report = summaryText(summary);
     if (summary.dataOutdated) {
         account::Answer outdated;

@@ -66,8 +66,7 @@ int runSingle(const Options &options, const bankdata::Table &table, std::string_
     std::string out(answer.iban.data(), answer.iban.size());
     out += '\n';
     if (options.verbose)
-        out += details(answer, table.edition(), language) + "data: " + std::string(dataText) + "
-";
+        out += details(answer, table.edition(), dataText, language);
     if (!io.out(out)) {
         io.err(writeFailedText(language));
         return BadInput;

@@ -51,7 +51,8 @@ IBAN formats
 
 The IBAN formats of other countries (length and format of the account part) are facts of SWIFT's
 IBAN registry, as carried by ibantools 4.5.4 (MIT licence) and python-stdnum 1.18 (LGPL-2.1 or
-later); no code of either is included.
+later, whose text is in /usr/share/common-licenses/LGPL-2.1 on Debian systems); no code of either
+is included.
 " @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The changelog and the manual pages carry the project's version; Debian wants them compressed,
