@@ -137,7 +137,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
                 parsed.error = std::string(argument) + " needs a file name";
                 return parsed;
             }
-            options.outputFile = value;
+            options.outputFile = value == "-" ? std::string() : std::string(value); // "-": standard output, as for the input
             csvOnly = true;
         } else if (argument == "--separator") {
             if (!takeValue())
