@@ -29,7 +29,7 @@ if [ "${1:-run}" = windows ]; then
     # the tests under Wine in Xvfb, with Wine's own Tahoma (fonts-wine) and screenshots (xwd,
     # ImageMagick) for the colour of the window's lines.
     packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build wine wine64 nsis
-        dpkg-dev patch xz-utils locales xvfb xauth xdotool xclip x11-apps imagemagick fonts-wine)
+        dpkg-dev patch xz-utils unzip locales xvfb xauth xdotool xclip x11-apps imagemagick fonts-wine)
 fi
 if [ "${1:-run}" = screenshot ]; then
     packages+=(xvfb xauth xdotool x11-apps imagemagick)
