@@ -10,6 +10,8 @@ set(_packageName quindle-${QUINDLE_VERSION_TEXT})
 set(_stage ${_packageRoot}/${_packageName})
 set(_texts ${_packageRoot}/texts)
 set(_distName quindle-${QUINDLE_VERSION_TEXT}-windows-x64)
+# The version of the Qt that quindle.exe links, for the texts (window/ found it in its own scope).
+find_package(Qt6 REQUIRED COMPONENTS Core)
 set(QT_VERSION ${Qt6_VERSION})
 
 # Texts with Windows line ends; the licence file is the one of the Linux package

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs quindle-iban.exe from the Windows zip under Wine as a script would: the answers and exit
-# statuses of single accounts; every CSV fixture converted, from a file and from standard input,
+# statuses of single accounts; a message on a console; every CSV fixture converted, from a file and from standard input,
 # to the same bytes, messages and exit status as the Linux build gives; a file named in UTF-8
 # beyond the ANSI code page; and a bank code file in %APPDATA%\Kestmoor\Quindle.
 # Usage: cli_wine.sh ZIP LINUX_QUINDLE_IBAN CSV_FIXTURE_DIR BANK_FILE_FIXTURE_DIR
@@ -64,6 +64,11 @@ wine_run "$exe" --csv "$named" >"$work/windows.out" 2>/dev/null || [ $? = 3 ] ||
 cmp -s "$work/linux.out" "$work/windows.out" || failed "the file named in UTF-8 gave another output"
 wine_run "$exe" --csv "$work/Früher-Ω.csv" 2>"$work/err" >/dev/null
 [ $? = 2 ] && grep -qF "Früher-Ω.csv" "$work/err" || failed "a missing file named in UTF-8 said '$(cat "$work/err")'"
+
+# A console (Wine makes one for a terminal, here a pseudo-terminal by script) shows the message
+# with its umlaut, whatever the console's code page.
+said=$(script -qec "'$wine' '$exe' 58580074 0998000000" /dev/null </dev/null | tr -d '\r')
+echo "$said" | grep -qF "quindle-iban: Für dieses Konto gibt es keine IBAN" || failed "a console showed '$said'"
 
 # A newer bank code file in %APPDATA%\Kestmoor\Quindle answers instead of the built-in data.
 mkdir -p "$appdata/Roaming/Kestmoor/Quindle"
