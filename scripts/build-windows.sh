@@ -65,6 +65,12 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 export WINEPREFIX=$build/wineprefix
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 
+# A build made with another Qt starts afresh (CMake keeps the Qt it found in its cache).
+if [ "$(cat "$build/app/.qt-path" 2>/dev/null)" != "$qt" ]; then
+    rm -rf "$build/app"
+    mkdir -p "$build/app"
+    echo "$qt" >"$build/app/.qt-path"
+fi
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 [ -f "$build/app/CMakeCache.txt" ] && generator=()
