@@ -76,13 +76,12 @@ type_account() {
 # (note) as the screen shows them now. The lines lie 1560 and 1830 twips down the frame, 240 twips
 # high (15 twips a pixel), the frame 2 pixels into the window; the frame's edges are left out.
 line_pixels() {
-    local top position
+    local top x y
     [ "$1" = bank ] && top=106 || top=124
     sleep 0.5
-    position=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
-    set -- $position
+    read -r x y < <(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
     xwd -root -silent >"$work/screen.xwd"
-    convert "$work/screen.xwd" -crop "252x16+$(($1 + 10))+$(($2 + top))" +repage -depth 8 txt:- |
+    convert "$work/screen.xwd" -crop "252x16+$((x + 10))+$((y + top))" +repage -depth 8 txt:- |
         awk -F'[(),: ]+' 'NR > 1 { if ($3 + $4 + $5 < 384) dark++; if ($3 > 120 && $4 < 80 && $5 < 80) red++ }
             END { print dark + 0, red + 0 }'
 }

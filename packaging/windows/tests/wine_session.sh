@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
 # Sourced by the tests of the Windows package: a throwaway folder $work, a private Wine prefix
 # in it (64-bit, as Debian's Wine runs only 64-bit programs), fail MESSAGE, wine_run PROGRAM...,
@@ -33,11 +34,11 @@ export LANG=en_US.UTF-8
 # The prefix is made without a display, and its server must end before a window program starts
 # in Xvfb, or the program waits for ever for the desktop process made without a display.
 mkdir -p "$WINEPREFIX"
-DISPLAY= "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
+DISPLAY='' "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
 "$wineserver" -w
 # The font smoothing of Windows since Vista (ClearType) instead of Wine's default grayscale
 # smoothing, under which Qt draws no capital I in Tahoma at the window's size.
-DISPLAY= "$wine" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
+DISPLAY='' "$wine" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
 "$wineserver" -w
 
 # The user's folders in the prefix (C:\users\NAME\AppData\...).
