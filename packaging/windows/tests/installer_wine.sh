@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the Windows installer under Wine as a user without administrator rights would, silently
-# (/S): the files in %LOCALAPPDATA%\Programs\Quindle, the Start menu entry and the entry in the
+# Runs the Windows installer under Wine as a user without administrator rights would: its
+# language after the system's, then silently (/S): the files in %LOCALAPPDATA%\Programs\Quindle, the Start menu entry and the entry in the
 # user's list of installed programs; the installed window starts in Xvfb and the installed command
 # line answers; the uninstaller (/S) removes what was installed and leaves the settings.
 # Usage: installer_wine.sh SETUP_EXE VERSION_TEXT
@@ -14,6 +14,20 @@ folder=$appdata/Local/Programs/Quindle
 shortcut="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs/Quindle.lnk"
 uninstallKey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quindle'
 installed=(quindle.exe quindle-iban.exe uninstall.exe README.txt LICENSE.txt licenses/Qt.txt licenses/LGPL-3.0-only.txt)
+
+# Started without /S, it speaks the language of the Windows it runs on: German on a German
+# one, English on any other (its window's title says which). It is ended before it installs.
+start_wine_display
+for language in "de:Installation von Quindle $version" "en:Quindle $version Setup"; do
+    set_wine_language "${language%%:*}"
+    wine_run "$setup" >/dev/null 2>&1 &
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "Quindle $version" | head -n 1) || fail "the installer showed no window"
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "${language#*:}" ] || fail "with LANG=$LANG the installer's title is '$title', expected '${language#*:}'"
+    kill $! 2>/dev/null || true
+done
+set_wine_language en
+echo "the installer speaks German on a German Windows and English on another"
 
 wine_run "$setup" /S || fail "the installer ended with status $?"
 "$wineserver" -w
@@ -30,10 +44,7 @@ echo "installed: files, Start menu entry, entry in the installed programs"
 iban=$(wine_run "$folder/quindle-iban.exe" 23040022 104414 2>/dev/null)
 [ "$iban" = DE29230400220010441400 ] || fail "the installed quindle-iban.exe answered '$iban'"
 
-# The installed window starts, and leaves its settings as it closes (in a server started with
-# the display).
-"$wineserver" -w
-start_wine_display
+# The installed window starts, and leaves its settings as it closes.
 wine_run "$folder/quindle.exe" >"$work/quindle.log" 2>&1 &
 program=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quindle' | head -n 1) || fail "the installed program showed no window"
