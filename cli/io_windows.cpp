@@ -5,10 +5,12 @@
 // converted from and to UTF-8, and text for a console written as UTF-16, which every console
 // shows whatever its code page.
 #include "cli.h"
-#include "system.h"
+#include "files.h"
 
+#include "lngcode.h"
 #include "userbankfile.h"
 
+#include <filesystem>
 #include <memory>
 
 #define WIN32_LEAN_AND_MEAN
@@ -17,6 +19,7 @@
 #endif
 #include <windows.h>
 
+#include <io.h>
 #include <shellapi.h>
 
 namespace cli
@@ -128,6 +131,16 @@ std::uint64_t regularFileSize(HANDLE handle)
     return ::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileSizeEx(handle, &size) ? std::uint64_t(size.QuadPart) : 0;
 }
 
+// The file open as "handle" when it is a regular file on a disk: its volume and its number there.
+std::optional<FileId> handleFileId(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION information {};
+    if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &information)
+        || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return FileId { information.dwVolumeSerialNumber, (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow };
+}
+
 } // namespace
 
 std::vector<std::string> commandLineArguments(int, char **)
@@ -159,7 +172,70 @@ InputFile::~InputFile()
         ::CloseHandle(reinterpret_cast<HANDLE>(m_handle));
 }
 
+std::optional<FileId> InputFile::id() const { return handleFileId(reinterpret_cast<HANDLE>(m_handle)); }
+
 Source InputFile::source() const { return handleSource(reinterpret_cast<HANDLE>(m_handle)); }
+
+std::optional<FileId> regularFileId(int descriptor)
+{
+    const intptr_t handle = ::_get_osfhandle(descriptor);
+    return handle == -1 ? std::nullopt : handleFileId(reinterpret_cast<HANDLE>(handle));
+}
+
+std::optional<FileId> regularFileId(const std::string &path)
+{
+    // Opened for no access, which any file allows, and a folder only with backup semantics.
+    const HANDLE file = ::CreateFileW(
+        wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const std::optional<FileId> id = handleFileId(file);
+    ::CloseHandle(file);
+    return id;
+}
+
+OutputFile::OutputFile(std::string target)
+    : m_target(std::move(target))
+{
+    // Beside the target, so that the move that replaces it stays on one volume; the process's
+    // number and a counter make the name unique.
+    const std::filesystem::path path(wide(m_target));
+    DWORD error = ERROR_FILE_EXISTS;
+    for (unsigned attempt = 0; attempt < 1000 && error == ERROR_FILE_EXISTS; ++attempt) {
+        const std::filesystem::path temporary
+            = path.parent_path() / (L"." + path.filename().wstring() + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt));
+        const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            m_file = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), 0);
+            m_temporary = narrow(temporary.wstring());
+            return;
+        }
+        error = ::GetLastError();
+    }
+    m_error = "cannot create a file beside \"" + m_target + "\": " + systemMessage(error);
+}
+
+OutputFile::~OutputFile()
+{
+    if (m_file >= 0)
+        ::_close(m_file);
+    if (!m_committed && !m_temporary.empty())
+        ::DeleteFileW(wide(m_temporary).c_str());
+}
+
+Sink OutputFile::sink() { return handleSink(reinterpret_cast<HANDLE>(::_get_osfhandle(m_file))); }
+
+bool OutputFile::commit()
+{
+    const int file = m_file;
+    m_file = -1;
+    if (::_close(file) != 0 || !::MoveFileExW(wide(m_temporary).c_str(), wide(m_target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        m_error = "cannot write \"" + m_target + "\": " + systemMessage(::GetLastError());
+        return false;
+    }
+    m_committed = true;
+    return true;
+}
 
 Io standardIo()
 {
@@ -167,8 +243,11 @@ Io standardIo()
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     io.input = handleSource(input);
     io.inputSize = regularFileSize(input);
+    io.inputFile = handleFileId(input);
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    io.outputFile = handleFileId(output);
     const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
-    io.out = standardSink(::GetStdHandle(STD_OUTPUT_HANDLE));
+    io.out = standardSink(output);
     io.err = standardSink(error);
     io.errIsTerminal = isConsole(error);
     SYSTEMTIME now {};
@@ -176,7 +255,8 @@ Io standardIo()
     char date[16];
     std::snprintf(date, sizeof date, "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
     io.today = date;
-    io.dataFolder = bankdata::userDataFolder();
+    io.dataFolders = bankdata::dataFolders();
+    io.language = registry::languageOf(registry::LngCode()) == u"de" ? account::Language::German : account::Language::English;
     return io;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
 #include "cli.h"
-#include "system.h"
+#include "files.h"
 
 #include <vector>
 
