@@ -3,16 +3,11 @@
 #include "cli.h"
 
 #include "bankdatatext.h"
+#include "files.h"
 #include "forms.h"
 #include "progver.h"
 #include "userbankfile.h"
 #include "words.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace cli
 {
@@ -76,24 +71,12 @@ int convertTo(
 // Converts the CSV file "path" with the bank data "table".
 int convertFile(const Options &options, const bankdata::Table &table, const std::string &path, Io &io)
 {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) {
-        io.err("quindle-iban: cannot open \"" + path + "\": " + std::strerror(errno) + "\n");
+    const InputFile file(path);
+    if (!file.isOpen()) {
+        io.err("quindle-iban: cannot open \"" + path + "\": " + file.error() + "\n");
         return BadInput;
     }
-    struct stat status {
-    };
-    const std::uint64_t size = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) ? std::uint64_t(status.st_size) : 0;
-    const Source source = [file](char *buffer, std::size_t length) {
-        ssize_t count;
-        do
-            count = ::read(file, buffer, length);
-        while (count < 0 && errno == EINTR);
-        return std::ptrdiff_t(count);
-    };
-    const int result = convertTo(options, table, source, size, regularFileId(file), io);
-    ::close(file);
-    return result;
+    return convertTo(options, table, file.source(), file.size(), file.id(), io);
 }
 
 // Says whether the bank code file "path" would be used, in "language", and returns 0 when it would.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, whatever the build needs and is missing; as root, or through sudo.
-# Usage: install-deps.sh [run|test|screenshot|bench]   (test adds what the test suite needs)
+# Usage: install-deps.sh [run|test|screenshot|bench|windows]   (test adds what the test suite needs,
+# windows what scripts/build-windows.sh and the Windows package's tests under Wine need)
 set -euo pipefail
 
 # qt6-wayland lets the window run natively on a Wayland desktop (without it, through XWayland).
@@ -21,6 +22,14 @@ if [ "${1:-run}" = test ]; then
 fi
 if [ "${1:-run}" = bench ]; then
     packages+=(libbenchmark-dev valgrind xvfb xauth libxcb-damage0-dev pkg-config dbus-daemon dbus-bin python3-stdnum time)
+fi
+if [ "${1:-run}" = windows ]; then
+    # The cross build (mingw-w64, Ninja, Qt's host tools from qt6-base-dev) with its icon tool run
+    # under Wine; the installer (NSIS); Debian's source of Qt when no built Qt is given (dpkg-dev);
+    # the tests under Wine in Xvfb, with Wine's own Tahoma (fonts-wine) and screenshots (xwd,
+    # ImageMagick) for the colour of the window's lines.
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build wine wine64 nsis
+        dpkg-dev patch xz-utils unzip locales xvfb xauth xdotool xclip x11-apps imagemagick fonts-wine)
 fi
 if [ "${1:-run}" = screenshot ]; then
     packages+=(xvfb xauth xdotool x11-apps imagemagick)

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
+// The command line's files on POSIX systems: plain file descriptors.
 #include "cli.h"
 #include "files.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,17 @@ namespace cli
 
 namespace
 {
+
+Source fileSource(int file)
+{
+    return [file](char *buffer, std::size_t length) {
+        ssize_t count;
+        do
+            count = ::read(file, buffer, length);
+        while (count < 0 && errno == EINTR);
+        return std::ptrdiff_t(count);
+    };
+}
 
 Sink fileSink(int file)
 {
@@ -35,6 +48,14 @@ Sink fileSink(int file)
     };
 }
 
+// The size of "file" when it is a regular file, otherwise 0.
+std::uint64_t regularFileSize(int file)
+{
+    struct stat status {
+    };
+    return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) ? std::uint64_t(status.st_size) : 0;
+}
+
 std::optional<FileId> idOf(const struct stat &status)
 {
     if (!S_ISREG(status.st_mode))
@@ -43,6 +64,29 @@ std::optional<FileId> idOf(const struct stat &status)
 }
 
 } // namespace
+
+std::vector<std::string> commandLineArguments(int argc, char **argv) { return std::vector<std::string>(argv + 1, argv + argc); }
+
+InputFile::InputFile(const std::string &path)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        m_error = std::strerror(errno);
+        return;
+    }
+    m_handle = file;
+    m_size = regularFileSize(file);
+}
+
+InputFile::~InputFile()
+{
+    if (m_handle >= 0)
+        ::close(int(m_handle));
+}
+
+std::optional<FileId> InputFile::id() const { return regularFileId(int(m_handle)); }
+
+Source InputFile::source() const { return fileSource(int(m_handle)); }
 
 std::optional<FileId> regularFileId(int descriptor)
 {
@@ -107,17 +151,8 @@ bool OutputFile::commit()
 Io standardIo()
 {
     Io io;
-    io.input = [](char *buffer, std::size_t length) {
-        ssize_t count;
-        do
-            count = ::read(STDIN_FILENO, buffer, length);
-        while (count < 0 && errno == EINTR);
-        return std::ptrdiff_t(count);
-    };
-    struct stat status {
-    };
-    if (::fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode))
-        io.inputSize = std::uint64_t(status.st_size);
+    io.input = fileSource(STDIN_FILENO);
+    io.inputSize = regularFileSize(STDIN_FILENO);
     io.inputFile = regularFileId(STDIN_FILENO);
     io.outputFile = regularFileId(STDOUT_FILENO);
     io.out = fileSink(STDOUT_FILENO);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs quindle-iban.exe from the Windows zip under Wine as a script would: the answers and exit
+# statuses of single accounts; a message on a console; every CSV fixture converted, from a file and from standard input,
+# to the same bytes, messages and exit status as the Linux build gives; a file named in UTF-8
+# beyond the ANSI code page; and a bank code file in %APPDATA%\Kestmoor\Quindle.
+# Usage: cli_wine.sh ZIP LINUX_QUINDLE_IBAN CSV_FIXTURE_DIR BANK_FILE_FIXTURE_DIR
+set -uo pipefail
+zip=$1 linux=$2 data=$3 bankFiles=$4
+source "$(dirname "$0")/wine_session.sh"
+[ -f "$zip" ] || fail "no $zip: run scripts/build-windows.sh first"
+unzip -q "$zip" -d "$work/unpacked" || fail "cannot unpack $zip"
+exe=$(find "$work/unpacked" -name quindle-iban.exe | head -n 1)
+[ -n "$exe" ] || fail "no quindle-iban.exe in $zip"
+failures=0
+failed() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# The Linux program without a data folder of the machine's.
+export XDG_DATA_HOME=$work/no-data
+
+# Single accounts: standard output (LF only, as a script reads it), the exit status, and the
+# reason on standard error where there is no IBAN.
+while IFS='|' read -r status out err arguments; do
+    # shellcheck disable=SC2086
+    wine_run "$exe" $arguments >"$work/out" 2>"$work/err" </dev/null
+    got=$?
+    [ "$got" = "$status" ] || failed "quindle-iban.exe $arguments exited with $got, expected $status"
+    [ "$(head -n 1 "$work/out")" = "$out" ] && ! grep -q $'\r' "$work/out" ||
+        failed "quindle-iban.exe $arguments wrote '$(od -c "$work/out" | head -n 3)', expected '$out'"
+    [ -z "$err" ] || grep -qF -- "$err" "$work/err" || failed "quindle-iban.exe $arguments said '$(cat "$work/err")', expected '$err'"
+done <<'CASES'
+0|DE29230400220010441400||23040022 104414
+0|DE19200505500001501832||--verbose 20050550 1501832
+0|DE40200505500001501842||20050550 1501842
+3|DE40200505500001501842|Prüfziffer|--warn-check 20050550 1501842
+1||IBAN-Regel|58580074 0998000000
+2||quindle-iban|2304002 104414
+2||--help|--no-such-option
+0|quindle-iban 1.01||--version
+CASES
+
+# Every CSV fixture, by name and from standard input into a pipe: the same bytes on standard
+# output, the same messages and the same exit status as the Linux build's.
+for csv in "$data"/*.csv; do
+    name=$(basename "$csv")
+    "$linux" --csv "$csv" >"$work/linux.out" 2>"$work/linux.err"
+    want=$?
+    wine_run "$exe" --csv "$csv" >"$work/windows.out" 2>"$work/windows.err"
+    got=$?
+    [ "$got" = "$want" ] || failed "$name: exit status $got, Linux $want"
+    cmp -s "$work/linux.out" "$work/windows.out" || failed "$name: output differs from Linux: $(cmp "$work/linux.out" "$work/windows.out")"
+    cmp -s "$work/linux.err" "$work/windows.err" || failed "$name: messages differ from Linux: $(diff "$work/linux.err" "$work/windows.err" | head -n 4)"
+    wine_run "$exe" --csv <"$csv" 2>/dev/null | cat >"$work/windows-stdin.out"
+    cmp -s "$work/linux.out" "$work/windows-stdin.out" || failed "$name from standard input: output differs from Linux"
+done
+
+# A file whose UTF-8 name has characters of no ANSI code page; a missing one is named in UTF-8.
+named=$work/Mitglieder-Größe-Ω-€.csv
+cp "$data/commas-bom-crlf.csv" "$named"
+"$linux" --csv "$named" >"$work/linux.out" 2>/dev/null
+wine_run "$exe" --csv "$named" >"$work/windows.out" 2>/dev/null || [ $? = 3 ] || failed "the file named in UTF-8 was not converted"
+cmp -s "$work/linux.out" "$work/windows.out" || failed "the file named in UTF-8 gave another output"
+wine_run "$exe" --csv "$work/Früher-Ω.csv" 2>"$work/err" >/dev/null
+[ $? = 2 ] && grep -qF "Früher-Ω.csv" "$work/err" || failed "a missing file named in UTF-8 said '$(cat "$work/err")'"
+
+# A console (Wine makes one for a terminal, here a pseudo-terminal by script) shows the message
+# with its umlaut, whatever the console's code page.
+said=$(script -qec "'$wine' '$exe' 58580074 0998000000" /dev/null </dev/null | tr -d '\r')
+echo "$said" | grep -qF "quindle-iban: Für dieses Konto gibt es keine IBAN" || failed "a console showed '$said'"
+
+# A newer bank code file in %APPDATA%\Kestmoor\Quindle answers instead of the built-in data.
+mkdir -p "$appdata/Roaming/Kestmoor/Quindle"
+cp "$bankFiles/blz_2026_12_08_current.txt" "$appdata/Roaming/Kestmoor/Quindle/blz_2026_12_08.txt"
+said=$(wine_run "$exe" 23040022 104414 2>&1 >/dev/null)
+got=$?
+[ "$got" = 1 ] && [ "$(echo "$said" | tr -d '\r')" = "quindle-iban: Bankleitzahl unbekannt" ] ||
+    failed "with a bank code file in %APPDATA%, 23040022 gave $got and '$said'"
+iban=$(wine_run "$exe" 37040044 532013000 2>/dev/null)
+[ "$iban" = DE89370400440532013000 ] || failed "with a bank code file in %APPDATA%, 37040044 gave '$iban'"
+
+[ "$failures" = 0 ] || exit 1
+echo "quindle-iban.exe: single accounts, exit statuses, CSV files as on Linux, UTF-8 names, the user's bank file"
