@@ -3,6 +3,7 @@
 #include "forms.h"
 
 #include "encoding.h"
+#include "notetext.h"
 #include "words.h"
 
 #include <algorithm>
@@ -184,7 +185,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         bytesRead += count > 0 ? std::uint64_t(count) : 0;
         return count;
     };
-    bool german = !options.english;
+    bool german = languageOf(options, io.language) == account::Language::German;
     Progress progress(io, inputSize);
     std::uint64_t record = 0;
     const auto fail = [&](std::string_view message) {
@@ -314,7 +315,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     const auto germanName
         = [&](std::size_t i) { return i < header.size() && (contains(bankCodeNames, header[i]) || contains(accountNames, header[i])) && !english(i); };
     const bool englishHeader = (english(bankIndex) || english(accountIndex)) && !germanName(bankIndex) && !germanName(accountIndex);
-    const account::Language language = options.english || englishHeader ? account::Language::English : account::Language::German;
+    // The words in the file follow its header's language, unless --english or --german names one.
+    const account::Language language = options.english || (englishHeader && !options.german) ? account::Language::English : account::Language::German;
     german = language == account::Language::German;
 
     // Columns the header already has are filled; the others are added after the header's.
@@ -344,6 +346,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
 
     Summary summary;
     std::string noteText;
+    const account::Data data(table, io.today);
     // Writes the current row with the added values "iban", "bic", "bankName" and "note": its fields
     // up to the header's width (a short row filled up), the added columns, then its further fields.
     const auto writeRow = [&](std::string_view iban, std::string_view bic, std::string_view bankName, std::string_view note) {
@@ -405,44 +408,41 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         // The note on fields beyond the header, after the account's own.
         const auto noteFurtherFields = [&]() {
             if (further)
-                noteText += std::string(noteText.empty() ? "" : "; ")
+                noteText += std::string(noteText.empty() ? "" : account::noteSeparator)
                     + (german ? "weitere Felder nach den neuen Spalten" : "further fields after the added columns");
         };
 
-        InputProblem problem = InputProblem::TooFewFields;
-        std::array<char, 32> bankScratch;
-        std::array<char, 32> accountScratch;
-        std::string_view bankCode;
-        std::string_view accountNumber;
-        if (reader.fieldCount() >= fieldsNeeded)
-            problem = readInput(reader.field(bankIndex), reader.field(accountIndex), bankScratch, accountScratch, bankCode, accountNumber);
-        if (problem != InputProblem::None) {
+        if (reader.fieldCount() < fieldsNeeded) {
             ++summary.withoutIban;
-            noteText = problemText(problem, language);
+            noteText = tooFewFieldsText(language);
             noteFurtherFields();
             writeRow({}, {}, {}, noteText);
         } else {
+            std::array<char, 32> bankScratch;
+            std::array<char, 32> accountScratch;
+            const auto cell = [](std::string_view raw, std::array<char, 32> &scratch) {
+                return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
+            };
             // Without the paper forms, which the output has no column for.
-            const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today, account::Forms::Electronic);
-            const NoteSet notes(answer);
-            const bool withIban = hasIban(answer, notes);
+            const account::Answer answer = account::answer(
+                data, { "DE", cell(reader.field(bankIndex), bankScratch), cell(reader.field(accountIndex), accountScratch) }, account::Forms::Electronic);
+            const bool withIban = answer.withIban;
             // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
-            const bankdata::Bank *bank = withIban ? answer.bank : answer.enteredBank;
+            const bankdata::Bank *bank = answer.bank;
             const std::string_view bic = bank ? bank->bic : std::string_view();
             const std::string_view name = bank ? bank->name : std::string_view();
             std::string_view iban;
             if (withIban) {
                 ++summary.formed;
-                summary.changed += notes.has(account::Note::RuleChangedIban);
+                summary.changed += answer.has(account::Note::RuleChangedIban);
                 summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
                 iban = { answer.iban.data(), answer.iban.size() };
             } else
                 ++summary.withoutIban;
-            if (const std::optional<account::Note> note = notes.accountNote())
-                account::appendNoteText(noteText, answer, *note, table.edition(), language);
+            // Every note of the row, but the data's age, which the summary says once.
+            noteText = account::joinedNotes(answer, table.edition(), language, false);
             noteFurtherFields();
             writeRow(iban, bic, name, noteText);
-            summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
         }
         progress.update(summary.rows, bytesRead);
     }
@@ -453,6 +453,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
 
     progress.clear();
     summary.replaced = encoder ? encoder->replaced() : 0;
+    summary.dataOutdated = data.outdated() && summary.rows > 0;
     std::string report = summaryText(summary);
     if (summary.dataOutdated) {
         account::Answer outdated;

@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "files.h"
 
+#include "lngcode.h"
 #include "userbankfile.h"
 
 #include <cerrno>
@@ -128,7 +129,8 @@ Io standardIo()
     char date[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
     io.today = date;
-    io.dataFolder = bankdata::userDataFolder();
+    io.dataFolders = bankdata::dataFolders();
+    io.language = registry::languageOf(registry::LngCode()) == u"de" ? account::Language::German : account::Language::English;
     return io;
 }
 

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "reader.h"
+
+#include "iban.h"
+
+namespace iban
+{
+
+namespace
+{
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Drops the word "IBAN" and a blank from the start of "text", as ISO 13616's paper form begins
+// ("IBAN DE89 3704 ..."); no country's code is "IB", so nothing else is read differently.
+std::string_view withoutIbanWord(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos || text.size() - start < 5 || text[start + 4] != ' ')
+        return text;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if ((text[start + i] & ~0x20) != "IBAN"[i])
+            return text;
+    }
+    return text.substr(start + 5);
+}
+
+} // namespace
+
+GivenIban readIban(std::string_view text)
+{
+    GivenIban given;
+    text = withoutIbanWord(text);
+    for (const char c : text) {
+        if (c == ' ')
+            continue;
+        char capital = c;
+        if (c >= 'a' && c <= 'z')
+            capital = char(c - 'a' + 'A');
+        else if (!isDigit(c) && !(c >= 'A' && c <= 'Z'))
+            return {}; // not an IBAN
+        if (given.length == kLongestIban)
+            return {};
+        given.characters[given.length++] = capital;
+    }
+    if (given.length < kShortestIban)
+        return {};
+
+    const std::string_view electronic = given.electronic();
+    given.country = findCountry(electronic.substr(0, 2));
+    if (!given.country)
+        given.reading = Reading::UnknownCountry;
+    else if (given.length != std::size_t(given.country->length))
+        given.reading = Reading::WrongLength;
+    else if (!matchesBban(*given.country, given.bban()))
+        given.reading = Reading::WrongFormat;
+    else if (!isDigit(electronic[2]) || !isDigit(electronic[3]) || checkRemainder(electronic) != 1)
+        given.reading = Reading::WrongCheckDigits;
+    else
+        given.reading = Reading::Valid;
+    return given;
+}
+
+} // namespace iban

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "iban.h"
+#include "reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using iban::Reading;
+
+struct Row {
+    const char *text;
+    Reading reading;
+    const char *electronic; // the electronic form read, where the text is an IBAN at all
+};
+
+// Valid IBANs: the examples of SWIFT's IBAN registry for their countries. The invalid ones are
+// made from them, with their check digits made right again (Python's big integers) wherever the
+// row shows another fault.
+const Row kRows[] = {
+    { "DE89370400440532013000", Reading::Valid, "DE89370400440532013000" }, { "DE89 3704 0044 0532 0130 00", Reading::Valid, "DE89370400440532013000" },
+    { "de89 3704 0044 0532 0130 00", Reading::Valid, "DE89370400440532013000" }, { "  D E8937 04004405320130 00 ", Reading::Valid, "DE89370400440532013000" },
+    { "IBAN DE89 3704 0044 0532 0130 00", Reading::Valid, "DE89370400440532013000" },
+    { " iban de89370400440532013000", Reading::Valid, "DE89370400440532013000" },
+    { "DE66230400220000104414", Reading::Valid, "DE66230400220000104414" }, // right check digits, whatever the bank says
+    { "AT611904300234573201", Reading::Valid, "AT611904300234573201" }, { "CH9300762011623852957", Reading::Valid, "CH9300762011623852957" },
+    { "GB29 NWBK 6016 1331 9268 19", Reading::Valid, "GB29NWBK60161331926819" }, { "gb29nwbk60161331926819", Reading::Valid, "GB29NWBK60161331926819" },
+    { "NL91ABNA0417164300", Reading::Valid, "NL91ABNA0417164300" }, { "FR14 2004 1010 0505 0001 3M02 606", Reading::Valid, "FR1420041010050500013M02606" },
+    { "NO93 8601 1117 947", Reading::Valid, "NO9386011117947" }, // the shortest
+    { "BE68539007547034", Reading::Valid, "BE68539007547034" }, { "IT60X0542811101000000123456", Reading::Valid, "IT60X0542811101000000123456" },
+    { "MT84MALT011000012345MTLCAST001S", Reading::Valid, "MT84MALT011000012345MTLCAST001S" }, // 31
+    { "LC55HEMM000100010012001200023015", Reading::Valid, "LC55HEMM000100010012001200023015" }, // 32
+    // MOD 97-10 cannot see every change of a digit into a letter: this is CH93...1623852957 with its
+    // "2" turned into "T", and it has the format and check digits of a Swiss IBAN.
+    { "CH93007620116T3852957", Reading::Valid, "CH93007620116T3852957" },
+
+    { "DE88370400440532013000", Reading::WrongCheckDigits, "DE88370400440532013000" },
+    { "DE98370400440532013000", Reading::WrongCheckDigits, "DE98370400440532013000" },
+    { "DE89370400440532013001", Reading::WrongCheckDigits, "DE89370400440532013001" },
+    { "DE89370400440532010300", Reading::WrongCheckDigits, "DE89370400440532010300" }, // two digits swapped
+    { "DEAB370400440532013000", Reading::WrongCheckDigits, "DEAB370400440532013000" },
+    { "DE8937040044053201300", Reading::WrongLength, "DE8937040044053201300" }, { "AT25190430023457320", Reading::WrongLength, "AT25190430023457320" },
+    { "AT3319043002345732011", Reading::WrongLength, "AT3319043002345732011" }, { "NO9386011117947 0", Reading::WrongLength, "NO93860111179470" },
+    { "DE89370400440532013A00", Reading::WrongFormat, "DE89370400440532013A00" }, { "GB42NWB160161331926819", Reading::WrongFormat, "GB42NWB160161331926819" },
+    { "NL44ABN10417164300", Reading::WrongFormat, "NL44ABN10417164300" }, { "CH37A0762011623852957", Reading::WrongFormat, "CH37A0762011623852957" },
+    { "XX46370400440532013000", Reading::UnknownCountry, "XX46370400440532013000" },
+    { "US64SVBKUS6S3300958879", Reading::UnknownCountry, "US64SVBKUS6S3300958879" },
+    { "1289370400440532013000", Reading::UnknownCountry, "1289370400440532013000" },
+    { "IBANDE89370400440532013000", Reading::UnknownCountry, "IBANDE89370400440532013000" }, // the word only with its blank
+
+    { "", Reading::NotAnIban, "" }, { "    ", Reading::NotAnIban, "" }, { "NO93 8601 1117 94", Reading::NotAnIban, "" }, // 14
+    { "LC55HEMM000100010012001200023015123", Reading::NotAnIban, "" }, // 35
+    { "DE89-3704-0044-0532-0130-00", Reading::NotAnIban, "" }, { "DE89.3704.0044.0532.0130.00", Reading::NotAnIban, "" },
+    { "DE89\t370400440532013000", Reading::NotAnIban, "" }, { "DE89370400440532013000\n", Reading::NotAnIban, "" },
+    { "DE89 3704 0044 0532 0130 00\xC2\xA0", Reading::NotAnIban, "" }, // a no-break space
+    { "DÉ89370400440532013000", Reading::NotAnIban, "" }, { "IBAN: DE89370400440532013000", Reading::NotAnIban, "" },
+};
+
+TEST(ReadIban, JudgesEachTextByItsFirstFault)
+{
+    for (const Row &row : kRows) {
+        SCOPED_TRACE(row.text);
+        const iban::GivenIban given = iban::readIban(row.text);
+        EXPECT_EQ(given.reading, row.reading);
+        EXPECT_EQ(given.electronic(), row.electronic);
+        EXPECT_EQ(given.valid(), row.reading == Reading::Valid);
+        // The country is known from the length test on.
+        const bool countryKnown = row.reading != Reading::NotAnIban && row.reading != Reading::UnknownCountry;
+        ASSERT_EQ(given.country != nullptr, countryKnown);
+        if (countryKnown)
+            EXPECT_EQ(given.country->code, given.electronic().substr(0, 2));
+    }
+}
+
+TEST(ReadIban, AZeroByteIsNotAnIban)
+{
+    EXPECT_EQ(iban::readIban(std::string_view("DE89370400440532013000\0", 23)).reading, Reading::NotAnIban);
+    EXPECT_EQ(iban::readIban(std::string_view("DE8937040044\0"
+                                              "0532013000",
+                                 23))
+                  .reading,
+        Reading::NotAnIban);
+}
+
+// Whether "c" is a digit.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+TEST(ReadIban, RejectsEveryChangeOfOneCharacterThatTheCheckCanSee)
+{
+    const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (const Row &row : kRows) {
+        if (row.reading != Reading::Valid)
+            continue;
+        const iban::GivenIban original = iban::readIban(row.text);
+        const std::string valid(original.electronic());
+        int accepted = 0;
+        for (std::size_t position = 0; position < valid.size(); ++position) {
+            for (const char replacement : alphabet) {
+                if (replacement == valid[position])
+                    continue;
+                std::string changed = valid;
+                changed[position] = replacement;
+                if (!iban::readIban(changed).valid())
+                    continue;
+                // What slips through is a digit turned letter or the reverse (which changes how many
+                // digits the number has), where the country's format allows both.
+                ++accepted;
+                SCOPED_TRACE(changed);
+                EXPECT_NE(isDigit(replacement), isDigit(valid[position]));
+                ASSERT_GE(position, 4U);
+                EXPECT_EQ(original.country->bbanClasses[position - 4], 'c');
+            }
+        }
+        // Where the format fixes every character as digit or letter, nothing slips through.
+        if (original.country->bbanClasses.find('c') == std::string_view::npos)
+            EXPECT_EQ(accepted, 0) << valid;
+    }
+}
+
+TEST(ReadIban, ThePaperFormReadsBackAsTheSameIban)
+{
+    for (const Row &row : kRows) {
+        if (row.reading != Reading::Valid)
+            continue;
+        const std::string electronic(iban::readIban(row.text).electronic());
+        const std::string paper = iban::paperForm(electronic);
+        SCOPED_TRACE(paper);
+        EXPECT_EQ(paper.size(), electronic.size() + (electronic.size() - 1) / 4);
+        EXPECT_NE(paper.back(), ' ');
+        EXPECT_EQ(iban::readIban(paper).electronic(), electronic);
+        EXPECT_TRUE(iban::readIban(paper).valid());
+    }
+    EXPECT_EQ(iban::paperForm("AT611904300234573201"), "AT61 1904 3002 3457 3201");
+    EXPECT_EQ(iban::paperForm("NO9386011117947"), "NO93 8601 1117 947");
+}
+
+} // namespace
