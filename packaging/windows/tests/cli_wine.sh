@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs quindle-iban.exe from the Windows zip under Wine as a script would: the answers and exit
-# statuses of single accounts; a message on a console; every CSV fixture converted, from a file and from standard input,
-# to the same bytes, messages and exit status as the Linux build gives; a file named in UTF-8
-# beyond the ANSI code page; and a bank code file in %APPDATA%\Kestmoor\Quindle.
+# statuses of single accounts; a message on a console; every CSV fixture converted, from a file
+# and from standard input, to the same bytes, messages and exit status as the Linux build gives;
+# -o; a file named in UTF-8 beyond the ANSI code page; and a bank code file in
+# %APPDATA%\Kestmoor\Quindle.
 # Usage: cli_wine.sh ZIP LINUX_QUINDLE_IBAN CSV_FIXTURE_DIR BANK_FILE_FIXTURE_DIR
 set -uo pipefail
 zip=$1 linux=$2 data=$3 bankFiles=$4
@@ -17,8 +18,9 @@ failed() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-# The Linux program without a data folder of the machine's.
+# The Linux program without a data folder of the machine's; both in German.
 export XDG_DATA_HOME=$work/no-data
+set_wine_language de
 
 # Single accounts: standard output (LF only, as a script reads it), the exit status, and the
 # reason on standard error where there is no IBAN.
@@ -43,7 +45,8 @@ CASES
 
 # Every CSV fixture, by name and from standard input into a pipe: the same bytes on standard
 # output, the same messages and the same exit status as the Linux build's.
-for csv in "$data"/*.csv; do
+for csv in "$data"/*.csv "$data"/spreadsheets/*.csv; do
+    [[ $csv == *.expected.csv ]] && continue
     name=$(basename "$csv")
     "$linux" --csv "$csv" >"$work/linux.out" 2>"$work/linux.err"
     want=$?
@@ -55,6 +58,18 @@ for csv in "$data"/*.csv; do
     wine_run "$exe" --csv <"$csv" 2>/dev/null | cat >"$work/windows-stdin.out"
     cmp -s "$work/linux.out" "$work/windows-stdin.out" || failed "$name from standard input: output differs from Linux"
 done
+
+# -o writes the same bytes into a file, through a temporary file beside it that replaces the
+# target; never onto the input, under whatever name.
+"$linux" --csv "$data/semicolons.csv" >"$work/linux.out" 2>/dev/null
+wine_run "$exe" --csv "$data/semicolons.csv" -o "$work/written.csv" 2>/dev/null
+[ $? = 1 ] && cmp -s "$work/linux.out" "$work/written.csv" || failed "-o wrote another file than standard output on Linux"
+[ "$(find "$work" -maxdepth 1 -name '.written.csv*' | wc -l)" = 0 ] || failed "-o left its temporary file"
+cp "$data/semicolons.csv" "$work/input.csv"
+backslashed=$work/input.csv
+wine_run "$exe" --csv "$work/input.csv" -o "${backslashed//\//\\}" 2>"$work/err" >/dev/null
+[ $? = 2 ] && grep -q "input" "$work/err" && cmp -s "$data/semicolons.csv" "$work/input.csv" ||
+    failed "-o onto the input file (named with backslashes) said '$(cat "$work/err")'"
 
 # A file whose UTF-8 name has characters of no ANSI code page; a missing one is named in UTF-8.
 named=$work/Mitglieder-Größe-Ω-€.csv

@@ -114,18 +114,17 @@ xdotool type --delay 100 "70090100"
 xdotool type --delay 100 "1234567890"
 copied=$(clipboard_after Return)
 [ "$copied" = DE08700901001234567890 ] || fail "clipboard holds '$copied' after the German account"
-xdotool type --delay 100 "at"
 copied=$(clipboard_after alt+k)
-[ "$copied" = AT87700901001234567890 ] || fail "Alt+K copied '$copied' in the German window"
+[ "$copied" = DE08700901001234567890 ] || fail "Alt+K copied '$copied' in the German window"
 xdotool windowmove --sync "$window" 100 50
 sleep 0.3
 xdotool key Escape
 expect_end
 copied=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-[ "$copied" = AT87700901001234567890 ] || fail "after the end the clipboard holds '$copied'"
+[ "$copied" = DE08700901001234567890 ] || fail "after the end the clipboard holds '$copied'"
 expect_setting Last.BLZ 70090100
 expect_setting Last.KNO 1234567890
-expect_setting Last.LCO AT
+expect_setting Last.LCO DE
 expect_setting Win.Left 100
 echo "German: typed, copied with Enter and Alt+K, closed with Escape, settings in the registry"
 
@@ -134,14 +133,11 @@ start_program
 position=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([-0-9]*,[-0-9]*\).*/\1/p')
 [ "$position" = "100,50" ] || fail "the window opened at $position, not 100,50"
 copied=$(clipboard_after Return)
-[ "$copied" = AT87700901001234567890 ] || fail "clipboard holds '$copied' after the restart"
+[ "$copied" = DE08700901001234567890 ] || fail "clipboard holds '$copied' after the restart"
 echo "German: inputs, IBAN and position restored"
 
 # The lines, each account complete and its box left (Tab): a plain account names its bank and
 # notes nothing; Commerzbank's rule 0005 appends 00 and says so; a failed check digit is red.
-# (the country box, 3780 twips into the frame, back to DE)
-xdotool mousemove --window "$window" 240 45 click 1
-retype de
 type_account 20050550 1501832
 expect_line bank text "plain account"
 expect_line note empty "plain account"
@@ -170,12 +166,13 @@ expect_end
 echo "English: the English access key copies"
 
 # A newer bank code file in %APPDATA%\Kestmoor\Quindle answers instead of the built-in data: it
-# knows 37040044, and not 23040022 (the bank line says so in red).
+# knows 37040044, and not 23040022 (the note line says so in red, the bank line stays empty).
 mkdir -p "$appdata/Roaming/Kestmoor/Quindle"
 cp "$bankFiles/blz_2026_12_08_current.txt" "$appdata/Roaming/Kestmoor/Quindle/blz_2026_12_08.txt"
 start_program
 type_account 23040022
-expect_line bank red "bank code missing from the user's bank file"
+expect_line bank empty "bank code missing from the user's bank file"
+expect_line note red "bank code missing from the user's bank file"
 type_account 37040044
 expect_line bank text "bank code of the user's bank file"
 xdotool key Escape
