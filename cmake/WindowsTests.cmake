@@ -29,5 +29,6 @@ add_test(NAME windows_under_wine
         ${_windowsBuild}/checkdigits/tests/checkdigits_test.exe
         ${_windowsBuild}/bankdata/tests/bundesbankfile_test.exe
         ${_windowsBuild}/ibanrules/tests/ibanrules_test.exe
-        ${_windowsBuild}/account/tests/account_test.exe)
+        ${_windowsBuild}/account/tests/account_test.exe
+        ${_windowsBuild}/account/tests/givenibanverdict_test.exe)
 set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)

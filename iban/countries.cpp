@@ -16,29 +16,23 @@ const Country *findCountry(std::string_view code)
     return &*found;
 }
 
-bool matchesBban(const Country &country, std::string_view bban)
+std::size_t firstMisfit(const Country &country, std::string_view bban)
 {
-    if (bban.size() != country.bbanClasses.size())
-        return false;
-    for (std::size_t i = 0; i < bban.size(); ++i) {
+    const std::size_t length = std::min(bban.size(), country.bbanClasses.size());
+    for (std::size_t i = 0; i < length; ++i) {
         const char c = bban[i];
         const bool digit = c >= '0' && c <= '9';
         const bool capital = c >= 'A' && c <= 'Z';
-        switch (country.bbanClasses[i]) {
-        case 'n':
-            if (!digit)
-                return false;
-            break;
-        case 'a':
-            if (!capital)
-                return false;
-            break;
-        default: // 'c'
-            if (!digit && !capital)
-                return false;
-        }
+        const char kind = country.bbanClasses[i];
+        if (kind == 'n' ? !digit : kind == 'a' ? !capital : !digit && !capital)
+            return i;
     }
-    return true;
+    return length;
+}
+
+bool matchesBban(const Country &country, std::string_view bban)
+{
+    return bban.size() == country.bbanClasses.size() && firstMisfit(country, bban) == bban.size();
 }
 
 } // namespace iban
