@@ -15,7 +15,7 @@ export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 mkdir -p build-fuzz/artifacts
 status=0
-for target in fuzz_iban fuzz_checkdigits fuzz_iban_rules fuzz_registry_path fuzz_registry_reader fuzz_lngcode fuzz_bundesbankfile fuzz_csv fuzz_settings; do
+for target in fuzz_iban fuzz_iban_reader fuzz_checkdigits fuzz_iban_rules fuzz_registry_path fuzz_registry_reader fuzz_lngcode fuzz_bundesbankfile fuzz_csv fuzz_settings; do
     # Work on a copy, so that the committed seeds stay small.
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
