@@ -23,6 +23,8 @@ IbanVerdict IbanChecker::check(std::string_view text, std::string_view today) co
 
     const std::string_view bankCode = electronic.substr(4, 8);
     const std::string_view accountNumber = electronic.substr(12, 10);
+    std::copy(bankCode.begin(), bankCode.end(), verdict.bankCode.begin());
+    std::copy(accountNumber.begin(), accountNumber.end(), verdict.accountNumber.begin());
     verdict.answer = answer(m_table, bankCode, accountNumber, today, Forms::Electronic);
     const bankdata::Bank *bank = verdict.answer.enteredBank;
     // A bank code without a name is no longer in the Bundesbank's directory.
@@ -37,6 +39,8 @@ IbanVerdict IbanChecker::check(std::string_view text, std::string_view today) co
     }
     // Formed from another account (or bank code), the IBAN may still be the bank's.
     if (const auto origin = m_origins.find(bankCode, accountNumber)) {
+        verdict.bankCode = origin->bankCode;
+        verdict.accountNumber = origin->accountNumber;
         verdict.answer = answer(m_table, { origin->bankCode.data(), origin->bankCode.size() }, { origin->accountNumber.data(), origin->accountNumber.size() },
             today, Forms::Electronic);
         verdict.bankIban = BankIban::Same;

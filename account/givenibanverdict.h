@@ -31,6 +31,10 @@ struct IbanVerdict {
     iban::GivenIban given;
     BankIban bankIban = BankIban::NotJudged;
     Answer answer; // for a German IBAN whose bank is known: the answer for the account, as said above
+    // For a German IBAN: the bank code and account number that the answer is for, the pair the
+    // bank's IBAN was formed from when it is the bank's, else the pair it holds.
+    std::array<char, 8> bankCode {};
+    std::array<char, 10> accountNumber {};
 
     // Whether the IBAN may be used: valid and, if German, the bank's own.
     bool accepted() const { return given.valid() && (bankIban == BankIban::NotJudged || bankIban == BankIban::Same); }

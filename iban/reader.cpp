@@ -62,4 +62,12 @@ GivenIban readIban(std::string_view text)
     return given;
 }
 
+bool looksLikeIban(std::string_view text)
+{
+    const GivenIban given = readIban(text);
+    const std::string_view electronic = given.electronic();
+    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return given.reading != Reading::NotAnIban && isCapital(electronic[0]) && isCapital(electronic[1]) && isDigit(electronic[2]) && isDigit(electronic[3]);
+}
+
 } // namespace iban

@@ -122,6 +122,12 @@ TEST(GivenIban, AnswersTheAccountItHolds)
     EXPECT_TRUE(failing.checkFailed());
     EXPECT_EQ(failing.answer.bank->bic, "COBADEFFXXX");
 
+    // The account that the bank's IBAN was formed from, which the window's boxes take.
+    const account::IbanVerdict padded = checker().check("DE19230707000005600200", kToday);
+    EXPECT_EQ(std::string(padded.bankCode.data(), 8) + " " + std::string(padded.accountNumber.data(), 10), "23070700 0000056002");
+    const account::IbanVerdict other = checker().check("DE66230400220000104414", kToday);
+    EXPECT_EQ(std::string(other.bankCode.data(), 8) + " " + std::string(other.accountNumber.data(), 10), "23040022 0000104414");
+
     // Rule 0026 names 55111 valid although it fails method 06.
     EXPECT_FALSE(checker().check("DE21350601900000055111", kToday).checkFailed());
 }
