@@ -9,8 +9,13 @@ namespace iban
 
 const Country *findCountry(std::string_view code)
 {
-    const auto found
-        = std::lower_bound(allCountries.begin(), allCountries.end(), code, [](const Country &country, std::string_view key) { return country.code < key; });
+    if (code.size() != 2)
+        return nullptr;
+    // Two characters compared as they are: a comparison of views called the library for each step
+    // of the search (most of the cost of reading an IBAN).
+    const auto before
+        = [](const Country &country, std::string_view key) { return country.code[0] != key[0] ? country.code[0] < key[0] : country.code[1] < key[1]; };
+    const auto found = std::lower_bound(allCountries.begin(), allCountries.end(), code, before);
     if (found == allCountries.end() || found->code != code)
         return nullptr;
     return &*found;

@@ -32,20 +32,18 @@ GivenIban readIban(std::string_view text)
 {
     GivenIban given;
     text = withoutIbanWord(text);
+    std::size_t length = 0; // counted apart from the result, which the compiler would store at every step
     for (const char c : text) {
         if (c == ' ')
             continue;
-        char capital = c;
-        if (c >= 'a' && c <= 'z')
-            capital = char(c - 'a' + 'A');
-        else if (!isDigit(c) && !(c >= 'A' && c <= 'Z'))
+        const char capital = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+        if ((!isDigit(capital) && !(capital >= 'A' && capital <= 'Z')) || length == kLongestIban)
             return {}; // not an IBAN
-        if (given.length == kLongestIban)
-            return {};
-        given.characters[given.length++] = capital;
+        given.characters[length++] = capital;
     }
-    if (given.length < kShortestIban)
+    if (length < kShortestIban)
         return {};
+    given.length = length;
 
     const std::string_view electronic = given.electronic();
     given.country = findCountry(electronic.substr(0, 2));
