@@ -3,22 +3,23 @@
 #include "countries.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace iban
 {
+
+// The generated place of each country by its code (see generate_countries.cmake).
+extern const std::span<const std::uint8_t, 26 * 26> countryPlaceByCode;
 
 const Country *findCountry(std::string_view code)
 {
     if (code.size() != 2)
         return nullptr;
-    // Two characters compared as they are: a comparison of views called the library for each step
-    // of the search (most of the cost of reading an IBAN).
-    const auto before
-        = [](const Country &country, std::string_view key) { return country.code[0] != key[0] ? country.code[0] < key[0] : country.code[1] < key[1]; };
-    const auto found = std::lower_bound(allCountries.begin(), allCountries.end(), code, before);
-    if (found == allCountries.end() || found->code != code)
+    const unsigned first = unsigned(code[0]) - 'A', second = unsigned(code[1]) - 'A';
+    if (first >= 26 || second >= 26)
         return nullptr;
-    return &*found;
+    const unsigned place = countryPlaceByCode[first * 26 + second];
+    return place == 0 ? nullptr : &allCountries[place - 1];
 }
 
 std::size_t firstMisfit(const Country &country, std::string_view bban)

@@ -4,6 +4,9 @@
 
 #include "iban.h"
 
+#include <array>
+#include <cstdint>
+
 namespace iban
 {
 
@@ -11,6 +14,21 @@ namespace
 {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What each byte of a given text is read as: a digit or capital letter itself, a small letter its
+// capital, a blank a blank (dropped), anything else 0 (no IBAN). One look per character, as
+// checking a million IBANs should cost not much more than converting a million accounts.
+constexpr std::array<char, 256> kReadAs = [] {
+    std::array<char, 256> readAs {};
+    readAs[' '] = ' ';
+    for (char c = '0'; c <= '9'; ++c)
+        readAs[std::uint8_t(c)] = c;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        readAs[std::uint8_t(c)] = c;
+        readAs[std::uint8_t(c - 'A' + 'a')] = c;
+    }
+    return readAs;
+}();
 
 // Drops the word "IBAN" and a blank from the start of "text", as ISO 13616's paper form begins
 // ("IBAN DE89 3704 ..."); no country's code is "IB", so nothing else is read differently.
@@ -34,12 +52,12 @@ GivenIban readIban(std::string_view text)
     text = withoutIbanWord(text);
     std::size_t length = 0; // counted apart from the result, which the compiler would store at every step
     for (const char c : text) {
-        if (c == ' ')
+        const char readAs = kReadAs[std::uint8_t(c)];
+        if (readAs == ' ')
             continue;
-        const char capital = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
-        if ((!isDigit(capital) && !(capital >= 'A' && capital <= 'Z')) || length == kLongestIban)
+        if (readAs == 0 || length == kLongestIban)
             return {}; // not an IBAN
-        given.characters[length++] = capital;
+        given.characters[length++] = readAs;
     }
     if (length < kShortestIban)
         return {};
