@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
+#include <optional>
 
 namespace account
 {
@@ -14,104 +14,201 @@ namespace account
 namespace
 {
 
-bool allDigits(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Writes the IBAN of account "accountNumber" (up to 10 digits) at bank code "bankCode" (8 digits)
-// into "electronic" and, unless it is nullptr, "paper", by the one computation the window uses for
-// any input. Its buffers are kept from one call to the next, and `answer` calls it once for nearly
-// every account: quindle-iban spent about 2,900 of its 7,900 instructions per row on two
-// computations that allocated, and spends about 370 on this one.
-void computeGermanIban(std::string_view bankCode, std::string_view accountNumber, std::array<char, 22> &electronic, std::array<char, 27> *paper)
-{
-    thread_local iban::AsciiIban computed;
-    if (paper)
-        iban::computeInto(bankCode, accountNumber, "DE", computed);
-    else
-        iban::computeElectronicInto(bankCode, accountNumber, "DE", computed.electronic);
-    // Digits only, always 22 characters ("DE", 2 check digits, 8 and 10 padded digits), and 27 in
-    // the paper form (22 is no multiple of four, so no trailing blank): copies of a fixed size.
-    std::copy_n(computed.electronic.data(), electronic.size(), electronic.data());
-    if (paper)
-        std::copy_n(computed.paper.data(), paper->size(), paper->data());
-}
+bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
 
 std::string_view view(const std::array<char, 8> &code) { return { code.data(), code.size() }; }
 
-// Reads a date YYYY-MM-DD. One pass over its ten characters: it is read twice for every account
-// (with the checks in separate passes, about 430 of quindle-iban's 7,900 instructions per row).
+std::string_view view(const std::array<char, 10> &number) { return { number.data(), number.size() }; }
+
+// Reads a date YYYY-MM-DD.
 std::optional<std::chrono::sys_days> readDate(std::string_view text)
 {
-    if (text.size() != 10)
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
-    std::array<unsigned, 3> fields {}; // year, month, day
-    std::size_t field = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == 4 || i == 7) {
-            if (text[i] != '-')
+    const auto number = [text](std::size_t from, std::size_t length) -> std::optional<unsigned> {
+        unsigned value = 0;
+        for (const char c : text.substr(from, length)) {
+            if (!isDigit(c))
                 return std::nullopt;
-            ++field;
-            continue;
+            value = value * 10 + unsigned(c - '0');
         }
-        const unsigned digit = unsigned(text[i]) - '0';
-        if (digit > 9)
-            return std::nullopt;
-        fields[field] = fields[field] * 10 + digit;
-    }
-    const std::chrono::year_month_day date { std::chrono::year(int(fields[0])), std::chrono::month(fields[1]), std::chrono::day(fields[2]) };
+        return value;
+    };
+    const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (!year || !month || !day)
+        return std::nullopt;
+    const std::chrono::year_month_day date { std::chrono::year(int(*year)), std::chrono::month(*month), std::chrono::day(*day) };
     if (!date.ok())
         return std::nullopt;
     return std::chrono::sys_days(date);
 }
 
-// Returns isOutdated("edition", "today"), remembered for the last two dates asked: the command
-// line asks for each of a million rows with the same two (reading them was about 190 of its 3,300
-// instructions per row). Kept in arrays of a date's size, so that a comparison is one fixed-size
-// compare (comparing strings called the library twice per row: about 80 of 2,260 instructions).
-bool isOutdatedRemembered(std::string_view edition, std::string_view today)
+class NoteList
 {
-    using Date = std::array<char, 10>;
-    thread_local bool known = false;
-    thread_local Date lastEdition;
-    thread_local Date lastToday;
-    thread_local bool outdated = false;
-    const auto same
-        = [](const Date &date, std::string_view text) { return text.size() == date.size() && std::memcmp(text.data(), date.data(), date.size()) == 0; };
-    if (known && same(lastEdition, edition) && same(lastToday, today))
-        return outdated;
-    outdated = isOutdated(edition, today);
-    // Only dates of the usual size are remembered.
-    known = edition.size() == lastEdition.size() && today.size() == lastToday.size();
-    if (known) {
-        std::copy_n(edition.data(), lastEdition.size(), lastEdition.data());
-        std::copy_n(today.data(), lastToday.size(), lastToday.data());
+public:
+    explicit NoteList(Answer &answer)
+        : m_answer(answer)
+    {
     }
-    return outdated;
+    void add(Note note, bool applies = true)
+    {
+        if (applies)
+            m_answer.notes[std::size_t(m_answer.noteCount++)] = note;
+    }
+
+private:
+    Answer &m_answer;
+};
+
+// Writes both forms of the IBAN of "country", "bankCode" and "accountNumber" into "electronic"
+// and, when "withPaper", "paper".
+void writeIban(std::string_view country, std::string_view bankCode, std::string_view accountNumber, bool withPaper, std::array<char, 22> &electronic,
+    std::array<char, 27> &paper)
+{
+    const iban::Iban22 computed = iban::compute22(country, bankCode, accountNumber, withPaper);
+    electronic = computed.electronic;
+    if (withPaper)
+        paper = computed.paper;
 }
 
-// Adds the notes about the entered bank and the data's age to "a", after any other: the end of
-// the order of `Note`.
-void addBankNotes(Answer &a, const bankdata::Table &table, std::string_view today)
+// The reason there is no IBAN for the German bank code "bankCode" and account number
+// "accountNumber" as far as their form tells, if any; "bankCodeOnly" asks about the bank code alone.
+std::optional<Note> bankCodeProblem(std::string_view bankCode)
 {
-    const auto add = [&a](Note note, bool applies) {
-        if (applies)
-            a.notes[a.noteCount++] = note;
+    if (bankCode.size() < 8 && allDigits(bankCode))
+        return Note::BankCodeIncomplete;
+    if (bankCode.size() != 8 || !allDigits(bankCode))
+        return Note::BankCodeMalformed;
+    return std::nullopt;
+}
+
+std::optional<Note> accountProblem(std::string_view accountNumber)
+{
+    if (accountNumber.empty())
+        return Note::AccountMissing;
+    if (accountNumber.size() > 10 || !allDigits(accountNumber))
+        return Note::AccountMalformed;
+    return std::nullopt;
+}
+
+// Answers for the German bank code "bankCode" and account number "accountNumber" into "a".
+void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::string_view accountNumber, Forms forms)
+{
+    const bool paper = forms == Forms::ElectronicAndPaper;
+    NoteList notes(a);
+    const auto bankNotes = [&] {
+        notes.add(Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
+        notes.add(Note::DataOutdated, data.outdated());
     };
-    add(Note::BankCodeUnknown, !a.enteredBank);
-    add(Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
-    add(Note::DataOutdated, isOutdatedRemembered(table.edition().names, today));
+    if (const std::optional<Note> problem = bankCodeProblem(bankCode)) {
+        notes.add(*problem);
+        notes.add(Note::DataOutdated, data.outdated());
+        return;
+    }
+    a.enteredBank = data.table().find(bankCode);
+    if (!a.enteredBank || a.enteredBank->name.empty()) {
+        // A bank code that the directory no longer names is no bank the user can pay to.
+        notes.add(a.enteredBank ? Note::BankCodeClosed : Note::BankCodeUnknown);
+        bankNotes();
+        return;
+    }
+    a.bank = a.enteredBank;
+    if (const std::optional<Note> problem = accountProblem(accountNumber)) {
+        notes.add(*problem);
+        bankNotes();
+        return;
+    }
+
+    const ibanrules::Outcome outcome = ibanrules::apply(a.enteredBank, bankCode, accountNumber);
+    a.rule = outcome.rule;
+    a.refusal = outcome.refusal;
+    // The note of a rule that changed the IBAN quotes the plain IBAN's paper form.
+    writeIban("DE", bankCode, accountNumber, paper || (outcome.formed && outcome.changed), a.plainIban, a.plainPaper);
+    if (!outcome.formed) {
+        notes.add(Note::NoIban);
+        bankNotes();
+        return;
+    }
+    a.withIban = true;
+    if (outcome.changed)
+        writeIban("DE", view(outcome.bankCode), view(outcome.accountNumber), paper, a.iban, a.paper);
+    else {
+        a.iban = a.plainIban;
+        a.paper = a.plainPaper;
+    }
+    // Nearly every rule keeps the bank code entered: its bank is not looked up again.
+    const auto findBank = [&](const std::array<char, 8> &code) { return view(code) == bankCode ? a.enteredBank : data.table().find(view(code)); };
+    a.bank = findBank(outcome.bankCode);
+    if (const bankdata::Bank *checkBank = findBank(outcome.checkBankCode); checkBank && !checkBank->checkMethod.empty()) {
+        a.checkMethod = checkBank->checkMethod;
+        a.check = checkdigits::check(a.checkMethod, view(outcome.checkBankCode), view(outcome.accountNumber));
+        // The Bundesbank's rules name a few accounts that are valid although they fail the check.
+        if (a.check == checkdigits::Result::Invalid && outcome.validDespiteCheck)
+            a.check = checkdigits::Result::Valid;
+    }
+    notes.add(Note::CheckFailed, a.check == checkdigits::Result::Invalid);
+    notes.add(Note::RuleChangedIban, a.iban != a.plainIban);
+    notes.add(Note::RuleUnknown, outcome.status != ibanrules::RuleStatus::Known);
+    bankNotes();
+}
+
+// Answers for the country "country" other than Germany (as read), with the first 8 and the last
+// 10 characters of its account part in "first" and "second", into "a".
+void answerOtherCountry(Answer &a, const Data &data, std::string_view country, std::string_view first, std::string_view second, Forms forms)
+{
+    NoteList notes(a);
+    const auto reason = [&](Note note) {
+        notes.add(note);
+        notes.add(Note::DataOutdated, data.outdated());
+    };
+    const bool letters = std::all_of(country.begin(), country.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (country.size() < 2 && letters)
+        return reason(Note::CountryIncomplete);
+    a.countryFacts = country.size() == 2 ? iban::findCountry(country) : nullptr;
+    if (!a.countryFacts)
+        return reason(Note::CountryUnknown);
+    if (a.countryFacts->length != 22)
+        return reason(Note::CountryLength);
+    const auto alphanumeric
+        = [](std::string_view text) { return std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || (c >= 'A' && c <= 'Z'); }); };
+    if (first.size() > 8 || second.size() > 10 || !alphanumeric(first) || !alphanumeric(second))
+        return reason(Note::PartsMismatch);
+    if (first.size() < 8 || second.size() < 10)
+        return reason(Note::PartsIncomplete);
+    std::array<char, 18> bban;
+    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), bban.begin()));
+    if (!iban::matchesBban(*a.countryFacts, { bban.data(), bban.size() }))
+        return reason(Note::PartsMismatch);
+    a.withIban = true;
+    writeIban(country, first, second, forms == Forms::ElectronicAndPaper, a.iban, a.paper);
+    notes.add(Note::DataOutdated, data.outdated());
 }
 
 } // namespace
 
-bool Answer::has(Note note) const { return std::find(notes.begin(), notes.begin() + noteCount, note) != notes.begin() + noteCount; }
-
-bool isGermanInput(std::string_view bankCode, std::string_view accountNumber)
+CleanText clean(std::string_view text)
 {
-    return bankCode.size() == 8 && allDigits(bankCode) && !accountNumber.empty() && accountNumber.size() <= 10 && allDigits(accountNumber);
+    CleanText result;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '-' || c == '.' || c == '/')
+            continue;
+        if (result.size < result.characters.size())
+            result.characters[result.size] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        ++result.size;
+    }
+    return result;
 }
+
+Data::Data(const bankdata::Table &table, std::string_view today)
+    : m_table(&table)
+    , m_today(today)
+    , m_outdated(isOutdated(table.edition().names, today))
+{
+}
+
+bool Answer::has(Note note) const { return std::find(notes.begin(), notes.begin() + noteCount, note) != notes.begin() + noteCount; }
 
 bool isOutdated(std::string_view edition, std::string_view today)
 {
@@ -122,64 +219,20 @@ bool isOutdated(std::string_view edition, std::string_view today)
     return !from || !now || *now - *from > aboutSixMonths;
 }
 
-Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today)
-{
-    return answer(table, bankCode, accountNumber, today, Forms::ElectronicAndPaper);
-}
-
-Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today, Forms forms)
-{
-    const bool paper = forms == Forms::ElectronicAndPaper;
-    Answer a;
-    a.enteredBank = table.find(bankCode);
-    // Nearly every rule keeps the bank code entered: its bank is not looked up again (each look-up
-    // was about 600 instructions of quindle-iban's 7,900 per row).
-    const auto findBank = [&](const std::array<char, 8> &code) { return a.enteredBank && view(code) == bankCode ? a.enteredBank : table.find(view(code)); };
-
-    const ibanrules::Outcome outcome = ibanrules::apply(a.enteredBank, bankCode, accountNumber);
-    a.rule = outcome.rule;
-    a.refusal = outcome.refusal;
-    a.formed = outcome.formed;
-    // The note of a rule that changed the IBAN quotes the plain IBAN's paper form.
-    computeGermanIban(bankCode, accountNumber, a.plainIban, paper || (a.formed && outcome.changed) ? &a.plainPaper : nullptr);
-    if (a.formed) {
-        // Computed again only when the rule gave another pair: otherwise it is the plain IBAN.
-        if (outcome.changed)
-            computeGermanIban(view(outcome.bankCode), { outcome.accountNumber.data(), outcome.accountNumber.size() }, a.iban, paper ? &a.paper : nullptr);
-        else {
-            a.iban = a.plainIban;
-            if (paper)
-                a.paper = a.plainPaper;
-        }
-        a.bank = findBank(outcome.bankCode);
-        if (const bankdata::Bank *checkBank = findBank(outcome.checkBankCode); checkBank && !checkBank->checkMethod.empty()) {
-            a.checkMethod = checkBank->checkMethod;
-            a.check = checkdigits::check(a.checkMethod, view(outcome.checkBankCode), { outcome.accountNumber.data(), outcome.accountNumber.size() });
-            // The Bundesbank's rules name a few accounts that are valid although they fail the check.
-            if (a.check == checkdigits::Result::Invalid && outcome.validDespiteCheck)
-                a.check = checkdigits::Result::Valid;
-        }
-    }
-
-    // The notes, most important first: the order of `Note`.
-    const auto add = [&a](Note note, bool applies) {
-        if (applies)
-            a.notes[a.noteCount++] = note;
-    };
-    add(Note::NoIban, !a.formed);
-    add(Note::CheckFailed, a.formed && a.check == checkdigits::Result::Invalid);
-    add(Note::RuleChangedIban, a.formed && a.iban != a.plainIban);
-    add(Note::RuleUnknown, a.enteredBank && outcome.status != ibanrules::RuleStatus::Known);
-    addBankNotes(a, table, today);
-    return a;
-}
-
-Answer answerForBankCode(const bankdata::Table &table, std::string_view bankCode, std::string_view today)
+Answer answer(const Data &data, const Given &given, Forms forms)
 {
     Answer a;
-    a.enteredBank = table.find(bankCode);
-    a.bank = a.enteredBank;
-    addBankNotes(a, table, today);
+    const CleanText country = clean(given.country);
+    std::copy_n(country.characters.begin(), a.country.size(), a.country.begin());
+    // A text longer than its field is judged by its length alone, so what was kept of it is enough.
+    const CleanText bankCode = clean(given.bankCode);
+    const CleanText accountNumber = clean(given.accountNumber);
+    const std::string_view bankCodeText = bankCode.size > bankCode.characters.size() ? std::string_view("?") : bankCode.view();
+    const std::string_view accountText = accountNumber.size > accountNumber.characters.size() ? std::string_view("?") : accountNumber.view();
+    if (country.view() == "DE")
+        answerGerman(a, data, bankCodeText, accountText, forms);
+    else
+        answerOtherCountry(a, data, country.view(), bankCodeText, accountText, forms);
     return a;
 }
 

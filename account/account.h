@@ -4,59 +4,130 @@
 
 #include "bankdata.h"
 #include "checkdigits.h"
+#include "countries.h"
 #include "ibanrules.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
-// The answer for one German account: the one place where the bank data, the Bundesbank's IBAN
-// rules, the account's check digits and the computation meet.
+// The answer for what a user gave: the one place where the input rule, the bank data, the
+// Bundesbank's IBAN rules, the account's check digits and the computation meet, and where it is
+// decided whether there is an IBAN to show, print and copy.
 //
-// `answer` looks the bank code up, applies the bank's IBAN rule, computes the IBAN of the
-// account that the rule gives (and, for comparison, the plain IBAN of the account as entered),
-// checks the account number that ends up in the IBAN with its bank's check-digit method, and
-// lists the notes that the user must know, most important first. It returns values, not texts:
-// the window and the command line turn them into words (notetext.h), so that they never disagree.
+// `answer` takes the three texts as the user gave them (country code, bank code, account number),
+// cleans them by one rule (`clean`), and answers with one verdict: an IBAN, or the reason there is
+// none, and the notes the user must know, most important first. A German account's IBAN is the one
+// its bank's IBAN rule forms, for a bank code in the Bundesbank's current directory. Another
+// country's IBAN is made only where it has the 22 characters that the fields make (the first 8 and
+// the last 10 characters of its account part, which must fit the country's format). It returns values, not texts: the
+// window and the command line turn them into words with notetext.h, so that they never disagree.
 namespace account
 {
 
-// What the user must know about an answer, most important first.
+enum class Language { German, English };
+
+// What the user must know about an answer, most important first. An answer without an IBAN has
+// exactly one note of the first group, first; an answer with one has none of them.
 enum class Note {
+    // Why there is no IBAN.
+    CountryIncomplete, // fewer than two letters in the country code, as while it is typed
+    CountryUnknown, // no country has this code
+    CountryLength, // the country's IBANs do not have the 22 characters that the boxes make
+    BankCodeIncomplete, // fewer than 8 digits and nothing else, as while it is typed
+    BankCodeMalformed, // anything but 8 digits
+    BankCodeUnknown, // no bank has this bank code
+    BankCodeClosed, // the bank code is no longer in the Bundesbank's directory (no name)
+    AccountMissing, // no account number yet
+    AccountMalformed, // anything but 1 to 10 digits
+    PartsIncomplete, // outside Germany: fewer than the 8 and 10 characters of the account part
+    PartsMismatch, // outside Germany: the characters do not fit the country's account part
     NoIban, // the bank's rule forbids an IBAN for this account
+    // About an IBAN, or the bank.
     CheckFailed, // the account number fails its bank's check-digit method
     RuleChangedIban, // an IBAN rule gave another IBAN than the plain computation
     RuleUnknown, // the bank's IBAN rule is not known: the plain computation was used
-    BankCodeUnknown, // no bank has this bank code
     BankCodeDeleted, // the bank code will be deleted (see Bank::successor)
     DataOutdated, // the bank data is older than about six months
 };
 
+// Returns whether "note" says why there is no IBAN.
+constexpr bool isReason(Note note) { return note <= Note::NoIban; }
+
+// Returns whether "note" says that the input is not of the form of an account (the command line's
+// bad input), rather than that a well-formed account has no IBAN.
+constexpr bool isBadForm(Note note)
+{
+    return note == Note::BankCodeIncomplete || note == Note::BankCodeMalformed || note == Note::AccountMissing || note == Note::AccountMalformed;
+}
+
+// Returns whether "note" is shown in the warning colour: a reason there is no IBAN, but for input
+// that is still being typed, and a failed check digit.
+constexpr bool warns(Note note)
+{
+    if (note == Note::CountryIncomplete || note == Note::BankCodeIncomplete || note == Note::AccountMissing || note == Note::PartsIncomplete)
+        return false;
+    return isReason(note) || note == Note::CheckFailed;
+}
+
+// Up to 16 characters of a text as `clean` leaves it, and how many it had.
+struct CleanText {
+    std::array<char, 16> characters {};
+    std::size_t size = 0; // may be more than the characters kept
+
+    std::string_view view() const { return { characters.data(), size < characters.size() ? size : characters.size() }; }
+};
+
+// Returns "text" without blanks, tabs, line breaks and the separators "-", "." and "/", with small
+// letters made capitals: the one rule by which every input is read.
+CleanText clean(std::string_view text);
+
+// What the user gave, as typed, pasted or passed.
+struct Given {
+    std::string_view country = "DE";
+    std::string_view bankCode;
+    std::string_view accountNumber;
+};
+
+// The bank data and the day on which its age is judged, judged once: kept by the caller for as long
+// as both stay the same.
+class Data
+{
+public:
+    // Takes the table "table" and the day "today" (YYYY-MM-DD) and judges the data's age.
+    Data(const bankdata::Table &table, std::string_view today);
+
+    const bankdata::Table &table() const { return *m_table; }
+    const std::string &today() const { return m_today; }
+    bool outdated() const { return m_outdated; }
+
+private:
+    const bankdata::Table *m_table;
+    std::string m_today;
+    bool m_outdated;
+};
+
 struct Answer {
-    bool formed = false; // an IBAN may be formed
-    std::array<char, 22> iban {}; // its electronic form, when formed
+    bool withIban = false; // the verdict: an IBAN that may be shown, printed and copied
+    std::array<char, 2> country {}; // the country code as read
+    std::array<char, 22> iban {}; // its electronic form, when there is one
     std::array<char, 27> paper {}; // its paper form: groups of four separated by a blank
-    std::array<char, 22> plainIban {}; // the plain computation from the input as entered
+    std::array<char, 22> plainIban {}; // the plain computation from the German input as entered
     std::array<char, 27> plainPaper {};
-    const bankdata::Bank *bank = nullptr; // the bank of the bank code in the IBAN, or nullptr
+    const iban::Country *countryFacts = nullptr; // the country's IBAN format, when the country is known
+    const bankdata::Bank *bank = nullptr; // the bank of the IBAN's bank code; without an IBAN the bank entered; or nullptr
     const bankdata::Bank *enteredBank = nullptr; // the bank of the bank code entered, or nullptr
     int rule = -1; // the IBAN rule that applied (rule * 100 + version), or -1
     ibanrules::Refusal refusal = ibanrules::Refusal::None;
     checkdigits::Result check = checkdigits::Result::UnknownMethod;
     std::string_view checkMethod; // the method that judged the account number
-    std::array<Note, 7> notes {};
+    std::array<Note, 8> notes {};
     int noteCount = 0;
 
     bool has(Note note) const;
+    std::span<const Note> noteList() const { return { notes.data(), std::size_t(noteCount) }; }
 };
-
-// Returns whether "bankCode" is 8 digits and "accountNumber" 1 to 10 digits: the input that
-// `answer` takes.
-bool isGermanInput(std::string_view bankCode, std::string_view accountNumber);
-
-// Answers for the account "accountNumber" (1 to 10 digits) at the bank with bank code "bankCode"
-// (8 digits), from the bank data "table", on the day "today" (YYYY-MM-DD, for the data's age).
-Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today);
 
 // Which forms of the IBANs an answer holds.
 enum class Forms {
@@ -64,14 +135,9 @@ enum class Forms {
     Electronic, // the paper forms left empty, except plainPaper when a rule changed the IBAN (its note quotes it)
 };
 
-// Answers for the bank code "bankCode" (8 digits) alone, before an account number is known: its
-// bank in "table" and the notes about the bank and the data's age on "today"; no IBAN, rule or
-// check.
-Answer answerForBankCode(const bankdata::Table &table, std::string_view bankCode, std::string_view today);
-
-// Answers as above for "table", "bankCode", "accountNumber" and "today", with the IBANs in the
+// Answers for what "given" holds, with the bank data and day of "data", with the IBANs in the
 // forms "forms".
-Answer answer(const bankdata::Table &table, std::string_view bankCode, std::string_view accountNumber, std::string_view today, Forms forms);
+Answer answer(const Data &data, const Given &given, Forms forms = Forms::ElectronicAndPaper);
 
 // Returns whether the data of edition "edition" is older than about six months on "today" (both
 // YYYY-MM-DD; a date that cannot be read counts as outdated).

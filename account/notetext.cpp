@@ -3,6 +3,7 @@
 #include "notetext.h"
 
 #include <charconv>
+#include <string>
 
 namespace account
 {
@@ -13,8 +14,7 @@ namespace
 // Appends the four-digit rule of rule number "rule" to "text".
 void appendRuleNumber(std::string &text, int rule)
 {
-    // At least four digits, without printf: quindle-iban writes it into one row in ten, and
-    // snprintf was about 100 of its 3,100 instructions per row.
+    // At least four digits.
     char digits[16];
     const char *const end = std::to_chars(digits, digits + sizeof digits, rule < 0 ? 0 : rule / 100).ptr;
     const std::size_t length = std::size_t(end - digits);
@@ -34,6 +34,20 @@ void appendDate(std::string &text, std::string_view isoDate, Language language)
     text += isoDate.substr(5, 2);
     text += '.';
     text += isoDate.substr(0, 4);
+}
+
+// Appends "IBANs aus Österreich (AT)" for the country of "answer" in "language" to "text".
+void appendCountry(std::string &text, const Answer &answer, Language language)
+{
+    const bool german = language == Language::German;
+    text += german ? "IBANs aus " : "IBANs from ";
+    if (answer.countryFacts) {
+        text += german ? answer.countryFacts->nameGerman : answer.countryFacts->nameEnglish;
+        text += " (";
+    }
+    text.append(answer.country.data(), answer.country.size());
+    if (answer.countryFacts)
+        text += ')';
 }
 
 } // namespace
@@ -63,6 +77,44 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
 {
     const bool german = language == Language::German;
     switch (note) {
+    case Note::CountryIncomplete:
+        text += german ? "L\u00e4ndercode unvollst\u00e4ndig (2 Buchstaben)" : "Country code incomplete (2 letters)";
+        return;
+    case Note::CountryUnknown:
+        text += german ? "Kein Land hat den Code " : "No country has the code ";
+        text.append(answer.country.data(), answer.country[1] ? 2 : answer.country[0] ? 1 : 0);
+        return;
+    case Note::CountryLength:
+        appendCountry(text, answer, language);
+        text += german ? " haben " : " have ";
+        text += std::to_string(answer.countryFacts ? answer.countryFacts->length : 0);
+        text += german ? " Stellen, nicht 22" : " characters, not 22";
+        return;
+    case Note::BankCodeIncomplete:
+        text += german ? "Bankleitzahl unvollst\u00e4ndig (8 Ziffern)" : "Bank code incomplete (8 digits)";
+        return;
+    case Note::BankCodeMalformed:
+        text += german ? "Bankleitzahl muss 8 Ziffern haben" : "Bank code must be 8 digits";
+        return;
+    case Note::BankCodeClosed:
+        text += german ? "Bankleitzahl nicht mehr im Verzeichnis der Bundesbank" : "Bank code no longer in the Bundesbank's directory";
+        return;
+    case Note::AccountMissing:
+        text += german ? "Konto-Nummer fehlt (1 bis 10 Ziffern)" : "Account number missing (1 to 10 digits)";
+        return;
+    case Note::AccountMalformed:
+        text += german ? "Konto-Nummer muss 1 bis 10 Ziffern haben" : "Account number must be 1 to 10 digits";
+        return;
+    case Note::PartsIncomplete:
+        appendCountry(text, answer, language);
+        text += german ? ": die ersten 8 und die letzten 10 Zeichen nach der Pr\u00fcfziffer eingeben"
+                       : ": enter the first 8 and the last 10 characters after the check digits";
+        return;
+    case Note::PartsMismatch:
+        appendCountry(text, answer, language);
+        text += german ? ": die Zeichen passen nicht zum Aufbau " : ": the characters do not fit the format ";
+        text += answer.countryFacts ? answer.countryFacts->bbanFormat : std::string_view();
+        return;
     case Note::NoIban:
         text += german ? "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel " : "No IBAN may be formed for this account (IBAN rule ";
         appendRuleNumber(text, answer.rule);
@@ -75,9 +127,10 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += ')';
         return;
     case Note::RuleChangedIban:
-        text += german ? "Nach IBAN-Regel " : "By the Bundesbank's IBAN rule ";
+        // Short enough for the window's two lines to hold the plain IBAN whole.
+        text += german ? "Nach IBAN-Regel " : "By IBAN rule ";
         appendRuleNumber(text, answer.rule);
-        text += german ? " der Bundesbank; einfache Berechnung: " : "; plain computation: ";
+        text += german ? "; einfache Berechnung: " : "; plain computation: ";
         text.append(answer.plainPaper.data(), answer.plainPaper.size());
         return;
     case Note::RuleUnknown:
@@ -102,6 +155,79 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += german ? " \u2013 bitte aktualisieren" : " \u2013 please update";
         return;
     }
+}
+
+std::string ruleText(int rule, Language language)
+{
+    if (rule < 0)
+        return language == Language::German ? "keine" : "none";
+    std::string text = ruleNumber(rule);
+    text += language == Language::German ? " (Version " : " (version ";
+    text += char('0' + rule % 100 / 10);
+    text += char('0' + rule % 10);
+    return text + ")";
+}
+
+std::string checkText(checkdigits::Result check, std::string_view method, Language language)
+{
+    const bool german = language == Language::German;
+    std::string text;
+    switch (check) {
+    case checkdigits::Result::Valid:
+        text = german ? "Pr\u00fcfziffer stimmt" : "check digit right";
+        break;
+    case checkdigits::Result::Invalid:
+        text = german ? "Pr\u00fcfziffer falsch" : "check digit wrong";
+        break;
+    case checkdigits::Result::NotCheckable:
+        text = german ? "nicht pr\u00fcfbar" : "not checkable";
+        break;
+    case checkdigits::Result::UnknownMethod:
+        return german ? "nicht gepr\u00fcft" : "not checked";
+    }
+    text += german ? " (Verfahren " : " (method ";
+    text += method;
+    return text + ")";
+}
+
+std::string joinedNotes(const Answer &answer, const bankdata::Edition &edition, Language language, bool withDataAge)
+{
+    std::string text;
+    for (const Note note : answer.noteList()) {
+        if (note == Note::DataOutdated && !withDataAge)
+            continue;
+        if (!text.empty())
+            text += noteSeparator;
+        appendNoteText(text, answer, note, edition, language);
+    }
+    return text;
+}
+
+std::string bankLine(const bankdata::Bank &bank, Language language)
+{
+    std::string line(bank.name.empty() ? (language == Language::German ? "(Name unbekannt)" : "(name unknown)") : bank.name);
+    if (!bank.bic.empty()) {
+        line += bicSeparator;
+        line += bank.bic;
+    }
+    return line;
+}
+
+std::vector<Detail> bankDetails(const bankdata::Bank &bank, const bankdata::Edition &edition, Language language)
+{
+    const bool german = language == Language::German;
+    const std::string none = "\u2013";
+    const auto orNone = [&none](std::string_view value) { return value.empty() ? none : std::string(value); };
+    std::vector<Detail> details;
+    details.push_back({ "bank", "Bank", orNone(bank.name) });
+    if (!bank.place.empty())
+        details.push_back({ "place", german ? "Ort" : "Place", std::string(bank.place) });
+    details.push_back({ "bank code", german ? "BLZ" : "Bank code", std::string(bank.code) });
+    details.push_back({ "bic", "BIC", orNone(bank.bic) });
+    details.push_back({ "check method", german ? "Pr\u00fcfzifferverfahren" : "Check-digit method", orNone(bank.checkMethod) });
+    details.push_back({ "bank's rule", german ? "IBAN-Regel" : "IBAN rule", bank.ibanRule < 0 ? none : ruleText(bank.ibanRule, language) });
+    details.push_back({ "data", german ? "Bankdaten der Bundesbank vom" : "Bundesbank bank data of", dateText(edition.names, language) });
+    return details;
 }
 
 } // namespace account

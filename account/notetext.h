@@ -5,13 +5,13 @@
 #include "account.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The words for the notes of an answer, in German and English, for the window and the command
 // line alike.
 namespace account
 {
-
-enum class Language { German, English };
 
 // Returns the text (UTF-8) of note "note" of answer "answer", with the bank data's editions
 // "edition", in language "language".
@@ -26,5 +26,38 @@ std::string dateText(std::string_view isoDate, Language language);
 
 // Returns a rule number (rule * 100 + version) as its four-digit rule ("0005" for 503).
 std::string ruleNumber(int rule);
+
+// Returns the rule number "rule" (rule * 100 + version, or -1 for none) as the Bundesbank writes
+// it, in "language": "0005 (Version 03)".
+std::string ruleText(int rule, Language language);
+
+// Returns the verdict "check" of the method "method" in "language": "check digit right (method 13)".
+std::string checkText(checkdigits::Result check, std::string_view method, Language language);
+
+// Returns the notes of "answer" that the user reads beside the IBAN (all but the data's age when
+// "withDataAge" is false) joined into one text, with the bank data's editions "edition", in
+// "language".
+std::string joinedNotes(const Answer &answer, const bankdata::Edition &edition, Language language, bool withDataAge);
+
+// The separator between the notes of `joinedNotes`.
+constexpr std::string_view noteSeparator = " | ";
+
+// One fact about a bank: "key" names it on the command line's --verbose, "label" in the window's
+// tool tip, both followed by "value".
+struct Detail {
+    std::string_view key;
+    std::string label;
+    std::string value;
+};
+
+// Returns the facts about "bank" from the bank data with editions "edition" in "language": name,
+// place (when known), bank code, BIC, check-digit method, IBAN rule and the data's edition.
+std::vector<Detail> bankDetails(const bankdata::Bank &bank, const bankdata::Edition &edition, Language language);
+
+// Returns the bank line of "bank" in "language": its name, then its BIC when it has one.
+std::string bankLine(const bankdata::Bank &bank, Language language);
+
+// The text between a bank's name and its BIC in `bankLine`.
+constexpr std::string_view bicSeparator = " \u00b7 ";
 
 } // namespace account

@@ -20,10 +20,8 @@
 namespace bankdata
 {
 
-// The fields that every account's answer reads come first, so that they share as few cache lines
-// as they can (a million rows of random banks about 163 to 159 ms of quindle-iban's time, in the
-// noise of this machine; aligning each record to a cache line gained nothing more, and its 85 kB
-// more of relocated table counted against the window's start-up memory).
+// The fields that every account's answer reads come first, so that a lookup, which the command
+// line makes for every row of a file, touches as few cache lines as it can.
 struct Bank {
     std::string_view checkMethod; // the check-digit method, two characters ("00" to "E4"), or empty
     std::string_view name;

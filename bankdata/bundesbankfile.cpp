@@ -69,6 +69,12 @@ std::string utf8FromLatin1(std::string_view text)
     return result;
 }
 
+// The number of continuation bytes that follow "byte" when it starts a UTF-8 sequence, else 0.
+std::size_t utf8Continuations(unsigned char byte)
+{
+    return byte >= 0xC2 && byte <= 0xDF ? 1 : byte >= 0xE0 && byte <= 0xEF ? 2 : byte >= 0xF0 && byte <= 0xF4 ? 3 : 0;
+}
+
 // Whether every byte of "line" is a printable ISO 8859-1 character and the line does not read as
 // UTF-8. Control characters (C0, DEL, C1) have no place in the file; bytes 0x80-0x9F are also what
 // Windows-1252 puts its quotes and euro sign at. A multi-byte UTF-8 sequence ("Ã¼" in Latin-1 is
@@ -79,7 +85,7 @@ bool isLatin1Text(std::string_view line)
         const auto byte = static_cast<unsigned char>(line[i]);
         if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F))
             return false;
-        const std::size_t continuations = byte >= 0xC2 && byte <= 0xDF ? 1 : byte >= 0xE0 && byte <= 0xEF ? 2 : byte >= 0xF0 && byte <= 0xF4 ? 3 : 0;
+        const std::size_t continuations = utf8Continuations(byte);
         if (continuations == 0 || i + continuations >= line.size())
             continue;
         // Only 0xA0-0xBF remain as continuation bytes, 0x80-0x9F being refused above.
@@ -89,6 +95,30 @@ bool isLatin1Text(std::string_view line)
             return false;
     }
     return true;
+}
+
+// Whether "bytes" are UTF-8 rather than ISO 8859-1: a byte order mark, or valid UTF-8 throughout
+// with at least one character beyond ASCII (which a Latin-1 text with umlauts hardly ever is).
+bool isUtf8Text(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return true;
+    bool beyondAscii = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80)
+            continue;
+        const std::size_t continuations = utf8Continuations(byte);
+        if (continuations == 0 || i + continuations >= bytes.size())
+            return false;
+        for (std::size_t k = 1; k <= continuations; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += continuations;
+        beyondAscii = true;
+    }
+    return beyondAscii;
 }
 
 bool isBic(std::string_view bic) { return (bic.size() == 8 || bic.size() == 11) && std::all_of(bic.begin(), bic.end(), isUpperOrDigit); }
@@ -159,6 +189,7 @@ ReadResult readBundesbankFile(std::string_view bytes, const Table *previous, std
         return result;
     }
 
+    result.savedAsUtf8 = isUtf8Text(bytes);
     std::vector<Line> lines;
     std::size_t lineNumber = 0;
     for (std::size_t start = 0; start < bytes.size();) {
@@ -226,22 +257,38 @@ std::optional<std::string> editionFromFileName(std::string_view name)
     if (slash != std::string_view::npos)
         name.remove_prefix(slash + 1);
     const auto digitAt = [&name](std::size_t i) { return i < name.size() && isDigit(name[i]); };
+    // Whether the digits at "i" are a run of exactly "count".
+    const auto runAt = [&](std::size_t i, std::size_t count) { return i + count <= name.size() && allDigits(name.substr(i, count)) && !digitAt(i + count); };
+    // Whether "i" and "j" hold the same separator.
+    const auto separatorsAt = [&name](std::size_t i, std::size_t j) {
+        return j < name.size() && std::string_view("_-.").find(name[i]) != std::string_view::npos && name[j] == name[i];
+    };
+    const auto text = [&name](std::size_t i, std::size_t count) { return std::string(name.substr(i, count)); };
+    // The Bundesbank's files begin in the 1990s; the bound keeps other numbers in a name, such as a
+    // bank code, from passing for dates.
+    const auto plausible = [](const std::string &date) { return isDate(date) && date >= "1990" && date < "2100"; };
+    // The year first (20261208, 2026_12_08, 2026-12-08, 2026.12.08) anywhere in the name, else the
+    // day first as Germans write it (08122026, 08.12.2026, 08_12_2026).
+    std::optional<std::string> dayFirst;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (!digitAt(i) || (i > 0 && digitAt(i - 1)))
             continue;
         std::string date;
-        const std::string_view rest = name.substr(i);
-        if (rest.size() >= 8 && allDigits(rest.substr(0, 8)) && !digitAt(i + 8)) {
-            date = std::string(rest.substr(0, 4)) + '-' + std::string(rest.substr(4, 2)) + '-' + std::string(rest.substr(6, 2));
-        } else if (rest.size() >= 10 && (rest[4] == '_' || rest[4] == '-') && rest[7] == rest[4] && !digitAt(i + 10)) {
-            date = std::string(rest.substr(0, 4)) + '-' + std::string(rest.substr(5, 2)) + '-' + std::string(rest.substr(8, 2));
+        std::string dayFirstDate;
+        if (runAt(i, 8)) {
+            date = text(i, 4) + '-' + text(i + 4, 2) + '-' + text(i + 6, 2);
+            dayFirstDate = text(i + 4, 4) + '-' + text(i + 2, 2) + '-' + text(i, 2);
+        } else if (runAt(i, 4) && separatorsAt(i + 4, i + 7) && runAt(i + 5, 2) && runAt(i + 8, 2)) {
+            date = text(i, 4) + '-' + text(i + 5, 2) + '-' + text(i + 8, 2);
+        } else if (runAt(i, 2) && separatorsAt(i + 2, i + 5) && runAt(i + 3, 2) && runAt(i + 6, 4)) {
+            dayFirstDate = text(i + 6, 4) + '-' + text(i + 3, 2) + '-' + text(i, 2);
         }
-        // The Bundesbank's files begin in the 1990s; the bound keeps other numbers in a name, such
-        // as a bank code, from passing for dates.
-        if (isDate(date) && date >= "1990" && date < "2100")
+        if (plausible(date))
             return date;
+        if (!dayFirst && plausible(dayFirstDate))
+            dayFirst = dayFirstDate;
     }
-    return std::nullopt;
+    return dayFirst;
 }
 
 } // namespace bankdata

@@ -25,6 +25,7 @@ struct ReadResult {
     std::size_t skippedLines = 0; // bad lines; empty lines are neither good nor skipped
     std::size_t firstSkippedLine = 0; // 1-based number of the first bad line, or 0
     bool carriesIbanRules = false; // some good line was in the current layout, with an IBAN rule
+    bool savedAsUtf8 = false; // the bytes are UTF-8 with a character beyond ASCII (or a BOM), not ISO 8859-1
     std::string error; // why there is no table (English, for logs and the command line)
 };
 
@@ -33,8 +34,9 @@ struct ReadResult {
 // "validFrom" (YYYY-MM-DD) is the day from which the file is valid, the edition of its data.
 ReadResult readBundesbankFile(std::string_view bytes, const Table *previous, std::string_view validFrom);
 
-// Returns the date in the file name "name" (YYYYMMDD, YYYY_MM_DD or YYYY-MM-DD, not part of a
-// longer run of digits) as YYYY-MM-DD, or nothing when the name holds no such date.
+// Returns the first date in the file name "name" (YYYYMMDD, or YYYY_MM_DD with "_", "-" or "." as
+// the separator, or the same with the day first, not part of a longer run of digits) as
+// YYYY-MM-DD, or nothing when the name holds no such date.
 std::optional<std::string> editionFromFileName(std::string_view name);
 
 // Returns whether "text" is a date of the form YYYY-MM-DD that exists in the calendar.

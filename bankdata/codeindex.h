@@ -13,8 +13,8 @@
 // (generate_table.cmake), a table read from a file builds its own at run time, by the same code.
 //
 // Why not a binary search of the sorted codes: the command line looks up a code for every row, in
-// no order, and a search of 3,543 codes is twelve loads that wait for each other; it took a fifth
-// of quindle-iban's time per row (54 of 300 ns), the index one load or two.
+// no order, and a binary search is a chain of loads that wait for each other, where the index
+// needs one load or two.
 namespace bankdata::codeindex
 {
 

@@ -3,8 +3,11 @@
 // quindle-import-banks: turns a bank code file of the Bundesbank into the program's bank table,
 // data/banks.tsv, and the editions in data/banks-edition.txt, so that updating the built-in data is
 // one command and a commit. Where the file has no IBAN rules (the older layout), the rules of the
-// table it replaces stay.
+// table it replaces stay. It is as strict as the program's reading of a user's file: a file with a
+// line it cannot read, a file not in ISO 8859-1 or an older edition than the data's (unless
+// forced) is refused, and the two files are replaced together or not at all.
 #include "bundesbankfile.h"
+#include "replacefiles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,20 +32,6 @@ std::string readFile(const std::filesystem::path &path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-// Replaces the file at "path" with "text" in one step, so that a failure leaves the old one.
-void writeFile(const std::filesystem::path &path, const std::string &text)
-{
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-            throw Failure { temporary.string() + ": cannot be written" };
-    }
-    std::filesystem::rename(temporary, path);
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator)
@@ -176,15 +165,16 @@ Changes compare(const bankdata::Table &before, const bankdata::Table &after)
 
 int usage()
 {
-    std::cerr << "usage: quindle-import-banks BANKFILE [--valid-from YYYY-MM-DD] [--data DIR]\n"
+    std::cerr << "usage: quindle-import-banks BANKFILE [--valid-from YYYY-MM-DD] [--data DIR] [--force]\n"
                  "Rewrites DIR/banks.tsv and the editions in DIR/banks-edition.txt from the Bundesbank's bank code file BANKFILE.\n"
                  "The date from which BANKFILE is valid comes from --valid-from, else from a date in its name.\n"
-                 "DIR is the project's data folder, "
+                 "A file with a line that is no record, or not in ISO 8859-1, is refused; so is an edition older than\n"
+                 "the data's, unless --force is given. DIR is the project's data folder, "
               << QUINDLE_DATA_DIR << ", unless given.\n";
     return 2;
 }
 
-int import(const std::filesystem::path &bankFile, std::string validFrom, const std::filesystem::path &dataDir)
+int import(const std::filesystem::path &bankFile, std::string validFrom, const std::filesystem::path &dataDir, bool force)
 {
     if (validFrom.empty()) {
         const std::optional<std::string> fromName = bankdata::editionFromFileName(bankFile.filename().string());
@@ -202,21 +192,32 @@ int import(const std::filesystem::path &bankFile, std::string validFrom, const s
         = readTable(tablePath, { editionValue(editionText, "names"), editionValue(editionText, "check_methods"), editionValue(editionText, "iban_rules") });
 
     const bankdata::ReadResult result = bankdata::readBundesbankFile(readFile(bankFile), &previous, validFrom);
+    // A bank whose line is skipped would vanish from the table: nothing is imported then.
+    if (result.savedAsUtf8)
+        throw Failure { bankFile.string()
+            + ": saved as UTF-8, but the Bundesbank's file is in ISO 8859-1 (Latin-1); download it again or convert it back "
+              "(iconv -f UTF-8 -t ISO-8859-1)" };
+    if (result.skippedLines > 0)
+        throw Failure { bankFile.string() + ":" + std::to_string(result.firstSkippedLine) + ": not a record of the Bundesbank's bank code file ("
+            + std::to_string(result.skippedLines) + (result.skippedLines == 1 ? " such line" : " such lines") + "); nothing imported" };
     if (!result.table)
         throw Failure { bankFile.string() + ": " + result.error };
+    // ISO dates compare as texts.
+    if (validFrom < previous.edition().names && !force)
+        throw Failure { bankFile.string() + ": valid from " + validFrom + ", older than the data's edition " + previous.edition().names
+            + "; give --force to import it all the same" };
 
     std::vector<std::pair<std::string_view, std::string>> editions = { { "names", validFrom }, { "check_methods", validFrom } };
     if (result.carriesIbanRules)
         editions.emplace_back("iban_rules", validFrom);
-    writeFile(tablePath, tableText(*result.table));
-    writeFile(editionPath, withEditionValues(editionText, editions));
+    const bankdata::FileContents files[] = { { tablePath, tableText(*result.table) }, { editionPath, withEditionValues(editionText, editions) } };
+    if (const std::string error = bankdata::replaceFilesTogether(files); !error.empty())
+        throw Failure { error + "; the data is as it was" };
 
     const Changes changes = compare(previous, *result.table);
     std::cout << bankFile.filename().string() << ": " << result.table->banks().size() << " bank codes valid from " << validFrom << ", "
-              << (result.carriesIbanRules ? "with" : "without") << " IBAN rules; " << result.skippedLines << " lines skipped";
-    if (result.skippedLines > 0)
-        std::cout << " (the first is line " << result.firstSkippedLine << ")";
-    std::cout << "; " << changes.added << " added, " << changes.removed << " removed, " << changes.changed << " changed\n";
+              << (result.carriesIbanRules ? "with" : "without") << " IBAN rules; " << changes.added << " added, " << changes.removed << " removed, "
+              << changes.changed << " changed\n";
     return 0;
 }
 
@@ -227,12 +228,15 @@ int main(int argc, char **argv)
     std::filesystem::path bankFile;
     std::string validFrom;
     std::filesystem::path dataDir = QUINDLE_DATA_DIR;
+    bool force = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--valid-from" && i + 1 < argc) {
             validFrom = argv[++i];
         } else if (argument == "--data" && i + 1 < argc) {
             dataDir = argv[++i];
+        } else if (argument == "--force") {
+            force = true;
         } else if (bankFile.empty() && !argument.starts_with("-")) {
             bankFile = argument;
         } else {
@@ -242,7 +246,7 @@ int main(int argc, char **argv)
     if (bankFile.empty())
         return usage();
     try {
-        return import(bankFile, validFrom, dataDir);
+        return import(bankFile, validFrom, dataDir, force);
     } catch (const Failure &failure) {
         std::cerr << "quindle-import-banks: " << failure.message << '\n';
     } catch (const std::filesystem::filesystem_error &error) {

@@ -4,8 +4,10 @@
 
 #include "bundesbankfile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,65 +18,156 @@ namespace bankdata
 namespace
 {
 
-std::string isoDate(std::chrono::sys_days day)
+// The day (YYYY-MM-DD, local time) of the time "written" of a file.
+std::string localDay(std::filesystem::file_time_type written)
 {
-    const std::chrono::year_month_day date(day);
+    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &time);
+#else
+    localtime_r(&time, &local);
+#endif
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;
 }
 
-// The day from which a file is valid: the date in its name, else the day it was written.
-std::string editionOf(const std::filesystem::directory_entry &entry)
+bool isSameFile(const std::filesystem::path &a, const std::filesystem::path &b)
 {
-    if (auto fromName = editionFromFileName(entry.path().filename().string()))
-        return *fromName;
     std::error_code error;
-    const auto written = entry.last_write_time(error);
-    if (error)
-        return {};
-    return isoDate(std::chrono::floor<std::chrono::days>(std::chrono::file_clock::to_sys(written)));
+    return std::filesystem::equivalent(a, b, error);
 }
 
 } // namespace
 
-std::optional<Table> readUserBankFile(const std::filesystem::path &folder, const Table &builtIn)
+BankFile bankFileAt(const std::filesystem::path &path)
 {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error)
-        return std::nullopt;
-    std::filesystem::path newest;
-    std::string newestEdition;
-    for (const std::filesystem::directory_entry &entry : entries) {
-        if (!entry.is_regular_file(error) || entry.path().extension() != ".txt")
-            continue;
-        const std::string edition = editionOf(entry);
-        // ISO dates compare as texts; of two files of one day the later name counts.
-        if (edition > newestEdition || (edition == newestEdition && entry.path() > newest)) {
-            newest = entry.path();
-            newestEdition = edition;
-        }
+    BankFile file { path, {}, false };
+    // UTF-8, which every name converts to, as the dates are ASCII.
+    const std::u8string name = path.filename().u8string();
+    if (auto fromName = editionFromFileName(std::string(name.begin(), name.end()))) {
+        file.edition = *fromName;
+        file.dated = true;
+        return file;
     }
-    if (newest.empty() || newestEdition < builtIn.edition().names)
-        return std::nullopt;
-
-    std::ifstream file(newest, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return std::nullopt;
-    ReadResult result = readBundesbankFile(bytes, &builtIn, newestEdition);
-    if (!result.table || result.skippedLines > 0)
-        return std::nullopt;
-    return std::move(result.table);
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (!error)
+        file.edition = localDay(written);
+    return file;
 }
 
-std::filesystem::path userDataFolder(const std::function<const char *(const char *)> &variable)
+bool hasBankFileName(const std::filesystem::path &path)
+{
+    const std::u8string name = path.extension().u8string();
+    std::string extension(name.begin(), name.end());
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return extension == ".txt";
+}
+
+std::vector<BankFile> findBankFiles(std::span<const std::filesystem::path> folders)
+{
+    std::vector<BankFile> files;
+    for (const std::filesystem::path &folder : folders) {
+        std::error_code error;
+        std::filesystem::directory_iterator entries(folder, error);
+        if (error)
+            continue;
+        std::vector<std::filesystem::path> paths;
+        for (const std::filesystem::directory_entry &entry : entries) {
+            if (entry.is_regular_file(error) && hasBankFileName(entry.path()))
+                paths.push_back(entry.path());
+        }
+        std::sort(paths.begin(), paths.end(), std::greater<>());
+        for (const std::filesystem::path &path : paths)
+            files.push_back(bankFileAt(path));
+    }
+    return files;
+}
+
+Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::optional<Table> *table)
+{
+    Judgement judgement { file };
+    const auto judged = [&judgement](Verdict verdict) {
+        judgement.verdict = verdict;
+        return judgement;
+    };
+    if (!hasBankFileName(file.path))
+        return judged(Verdict::NotTxt);
+    std::error_code error;
+    if (file.edition.empty() || !std::filesystem::is_regular_file(file.path, error))
+        return judged(Verdict::Unreadable);
+    // ISO dates compare as texts.
+    if (file.edition < builtIn.edition().names) {
+        judgement.olderThan = builtIn.edition().names;
+        return judged(Verdict::Older);
+    }
+
+    std::ifstream in(file.path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad())
+        return judged(Verdict::Unreadable);
+    ReadResult result = readBundesbankFile(bytes, &builtIn, file.edition);
+    if (result.savedAsUtf8)
+        return judged(Verdict::SavedAsUtf8);
+    if (result.skippedLines > 0) {
+        judgement.line = result.firstSkippedLine;
+        return judged(Verdict::BadLine);
+    }
+    if (!result.table)
+        return judged(Verdict::Empty);
+    if (table)
+        *table = std::move(result.table);
+    return judged(Verdict::Used);
+}
+
+BankData chooseBankData(std::vector<BankFile> files, const Table &builtIn)
+{
+    std::stable_sort(files.begin(), files.end(), [](const BankFile &a, const BankFile &b) { return a.edition > b.edition; });
+    BankData data;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::optional<Table> table;
+        const Judgement judgement = judgeBankFile(files[i], builtIn, &table);
+        if (judgement.verdict == Verdict::Used) {
+            data.fileTable = std::move(table);
+            data.file = files[i];
+            break;
+        }
+        if (i == 0)
+            data.notUsed = judgement;
+        // The files after an older one are older still.
+        if (judgement.verdict == Verdict::Older)
+            break;
+    }
+    return data;
+}
+
+BankData readBankData(std::span<const std::filesystem::path> folders, const Table &builtIn) { return chooseBankData(findBankFiles(folders), builtIn); }
+
+Judgement checkBankFile(const std::filesystem::path &path, std::span<const std::filesystem::path> folders, const Table &builtIn)
+{
+    const BankFile checked = bankFileAt(path);
+    Judgement judgement = judgeBankFile(checked, builtIn);
+    if (judgement.verdict != Verdict::Used)
+        return judgement;
+    // Only a newer file of the folders can take its place: of one edition, the checked file would
+    // come first.
+    std::vector<BankFile> newer = findBankFiles(folders);
+    std::erase_if(newer, [&checked](const BankFile &file) { return file.edition <= checked.edition || isSameFile(file.path, checked.path); });
+    const BankData data = chooseBankData(std::move(newer), builtIn);
+    if (data.file) {
+        judgement.verdict = Verdict::NewerFileUsed;
+        judgement.newerFile = data.file->path;
+    }
+    return judgement;
+}
+
+std::filesystem::path userDataFolder(const Environment &environment)
 {
     // A variable that is unset, empty or (by the XDG rules) relative names no folder.
-    const auto folder = [&variable](const char *name) {
-        const char *value = variable(name);
-        const std::filesystem::path path = value ? value : "";
+    const auto folder = [&environment](const char *name) {
+        const std::filesystem::path path = environment(name);
         return path.is_absolute() ? path : std::filesystem::path();
     };
     const std::filesystem::path ours = std::filesystem::path("Kestmoor") / "Quindle";
@@ -89,9 +182,55 @@ std::filesystem::path userDataFolder(const std::function<const char *(const char
 #endif
 }
 
-std::filesystem::path userDataFolder()
+std::vector<std::filesystem::path> systemDataFolders(const Environment &environment)
 {
-    return userDataFolder([](const char *name) -> const char * { return std::getenv(name); });
+    const std::filesystem::path ours = std::filesystem::path("Kestmoor") / "Quindle";
+    std::vector<std::filesystem::path> folders;
+#ifdef _WIN32
+    if (const std::filesystem::path programData = environment("PROGRAMDATA"); programData.is_absolute())
+        folders.push_back(programData / ours);
+#else
+    std::string list = environment("XDG_DATA_DIRS").string();
+    // Unset or empty means the default (the XDG Base Directory rules); a relative entry is ignored.
+    if (list.empty())
+        list = "/usr/local/share:/usr/share";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (const std::filesystem::path folder = list.substr(start, end - start); folder.is_absolute())
+            folders.push_back(folder / ours);
+        start = end + 1;
+    }
+#endif
+    return folders;
+}
+
+namespace
+{
+
+std::filesystem::path processVariable(const char *name)
+{
+#ifdef _WIN32
+    // The wide form, so that a folder name beyond the ANSI code page comes through whole.
+    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+    const wchar_t *value = _wgetenv(wideName.c_str());
+#else
+    const char *value = std::getenv(name);
+#endif
+    return value ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+} // namespace
+
+std::filesystem::path userDataFolder() { return userDataFolder(processVariable); }
+
+std::vector<std::filesystem::path> dataFolders()
+{
+    std::vector<std::filesystem::path> folders;
+    if (std::filesystem::path user = userDataFolder(processVariable); !user.empty())
+        folders.push_back(std::move(user));
+    for (std::filesystem::path &folder : systemDataFolders(processVariable))
+        folders.push_back(std::move(folder));
+    return folders;
 }
 
 } // namespace bankdata

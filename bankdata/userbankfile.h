@@ -7,24 +7,105 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
-// A newer bank code file of the Bundesbank that the user puts into the program's data folder
-// takes the place of the built-in table, for the window and the command line alike.
+// A newer bank code file of the Bundesbank that the user (in the user's data folder) or the
+// administrator (in a system data folder) puts there takes the place of the built-in table, for
+// the window and the command line alike.
+//
+// The folders are listed by `dataFolders`; `findBankFiles` lists their files with the day each one
+// counts from (`BankFile`); `chooseBankData` reads them newest first and takes the first one that
+// reads cleanly and is not older than the built-in data, judging each one it reads
+// (`judgeBankFile`), so that the program can say which file it did not take and why.
 namespace bankdata
 {
 
-// Returns the table of the newest bank code file (*.txt, the newest by the date in its name, else
-// by its modification date) in "folder", when that file reads without a bad line and is not older
-// than the data of "builtIn"; otherwise nothing, and the built-in table stays.
-std::optional<Table> readUserBankFile(const std::filesystem::path &folder, const Table &builtIn);
+// A bank code file in a data folder, with the day from which it counts.
+struct BankFile {
+    std::filesystem::path path;
+    std::string edition; // YYYY-MM-DD: the date in the name, else the day the file was last written
+    bool dated = false; // whether the edition comes from the name; otherwise the file's edition is unknown
+};
+
+// Whether a bank code file is taken, or why not.
+enum class Verdict {
+    Used, // reads cleanly and is not older than the built-in data
+    NotTxt, // the name does not end in .txt, so no folder's file is looked at
+    Unreadable,
+    Empty,
+    SavedAsUtf8, // converted from the Bundesbank's ISO 8859-1
+    BadLine, // a line that is no record
+    Older, // older than the built-in data
+    NewerFileUsed, // sound, but a newer file is taken
+};
+
+// A file and the verdict on it.
+struct Judgement {
+    BankFile file;
+    Verdict verdict = Verdict::Used;
+    std::size_t line = 0; // BadLine: the number of the first line that is no record (from 1)
+    std::string olderThan; // Older: the edition of the built-in data
+    std::filesystem::path newerFile; // NewerFileUsed: the file taken instead
+};
+
+// The bank data the program answers with.
+struct BankData {
+    std::optional<Table> fileTable; // the table of the file taken; nothing when the built-in table answers
+    std::optional<BankFile> file; // the file taken
+    std::optional<Judgement> notUsed; // the newest file, when it is not the one taken
+
+    // Returns the table that answers: the file's, else "builtIn".
+    const Table &table(const Table &builtIn) const { return fileTable ? *fileTable : builtIn; }
+};
+
+// Returns the file at "path" with its edition: the date in its name, else the day it was last
+// written (in local time), else (when that cannot be read) an empty edition.
+BankFile bankFileAt(const std::filesystem::path &path);
+
+// Returns whether "path" is named as a bank code file: its name ends in .txt, in any case.
+bool hasBankFileName(const std::filesystem::path &path);
+
+// Returns the bank code files (*.txt) in the folders "folders", in their order, the files of a
+// folder by name, the last first; a folder that does not exist has none.
+std::vector<BankFile> findBankFiles(std::span<const std::filesystem::path> folders);
+
+// Reads "file" and judges it against the built-in data "builtIn"; when it is used and "table" is
+// not nullptr, puts its table there.
+Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::optional<Table> *table = nullptr);
+
+// Takes the newest of "files" (of one edition, the one listed first) that is used when judged
+// against "builtIn", reading no more files than it must.
+BankData chooseBankData(std::vector<BankFile> files, const Table &builtIn);
+
+// The same for the files in "folders".
+BankData readBankData(std::span<const std::filesystem::path> folders, const Table &builtIn);
+
+// Judges the file at "path" as if it were put into the first of "folders" beside their files:
+// used, or why not (a newer sound file in the folders being one reason); "builtIn" is the
+// built-in data.
+Judgement checkBankFile(const std::filesystem::path &path, std::span<const std::filesystem::path> folders, const Table &builtIn);
+
+// Returns the value of the environment variable "name" as a path, empty when it is unset.
+using Environment = std::function<std::filesystem::path(const char *name)>;
 
 // Returns the user's data folder of the program, where such a file goes, from the environment
-// variables that "variable" gives by name (nullptr when unset): $XDG_DATA_HOME/Kestmoor/Quindle,
-// else $HOME/.local/share/Kestmoor/Quindle (on Windows %APPDATA%\Kestmoor\Quindle), the folder
-// the window finds as Qt's generic data location; empty when the environment names none.
-std::filesystem::path userDataFolder(const std::function<const char *(const char *)> &variable);
+// "environment": $XDG_DATA_HOME/Kestmoor/Quindle, else $HOME/.local/share/Kestmoor/Quindle (on
+// Windows %APPDATA%\Kestmoor\Quindle), the folder the window finds as Qt's generic data location;
+// empty when the environment names none.
+std::filesystem::path userDataFolder(const Environment &environment);
 
 // The same from the process's environment.
 std::filesystem::path userDataFolder();
+
+// Returns the system's data folders of the program from the environment "environment": each
+// absolute folder of $XDG_DATA_DIRS (by default /usr/local/share:/usr/share) with Kestmoor/Quindle
+// added; on Windows %PROGRAMDATA%\Kestmoor\Quindle.
+std::vector<std::filesystem::path> systemDataFolders(const Environment &environment);
+
+// Returns the user's data folder (when there is one) and then the system's, from the process's
+// environment: the folders where the program looks for bank code files.
+std::vector<std::filesystem::path> dataFolders();
 
 } // namespace bankdata

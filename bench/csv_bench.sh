@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # quindle-iban --csv against python-stdnum in one run: rows per second of both converting a
-# generated file of 1,000,000 German accounts to a file, their ratio, and quindle-iban's peak
-# memory for 100,000 and for 1,000,000 rows (streaming: it must not grow).
+# generated file of 1,000,000 German accounts to a file, their ratio, the same file as German Excel
+# writes it (Windows-1252, umlauts in the names, CRLF), and quindle-iban's peak memory for 100,000
+# and for 1,000,000 rows (streaming: it must not grow).
 # Usage: csv_bench.sh BENCH_BUILD_DIR   (bench/run.sh calls it with build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,7 @@ rows=1000000
 
 "$generate" $rows >"$work/large.csv"
 "$generate" 100000 2>/dev/null >"$work/small.csv"
+sed 's/^Mitglied /Mitglied Müller-Lüdenscheid /; s/$/\r/' "$work/large.csv" | iconv -f UTF-8 -t WINDOWS-1252 >"$work/large-1252.csv"
 
 seconds() { # COMMAND... → wall seconds of one run
     local start=$EPOCHREALTIME
@@ -34,18 +36,27 @@ for run in 1 2 3 4 5; do
     echo
 done | sort -n | sed -n 3p >"$work/ours"
 ours=$(cat "$work/ours")
+for run in 1 2 3 4 5; do
+    rm -f "$work/out.csv"
+    seconds convert "$work/large-1252.csv" || true
+    echo
+done | sort -n | sed -n 3p >"$work/windows1252"
+[ "$(wc -l <"$work/out.csv")" = $((rows + 1)) ] && [ "$(iconv -f WINDOWS-1252 -t UTF-8 "$work/out.csv" | grep -c "Müller-Lüdenscheid [0-9]*;.*München")" -gt 0 ] ||
+    { echo "quindle-iban wrote the Windows-1252 file wrongly" >&2; exit 1; }
 baseline=$(seconds "$python" bench/stdnum_baseline.py "$work/large.csv" "$work/baseline.csv")
 [ "$(wc -l <"$work/out.csv")" = $((rows + 1)) ] || { echo "quindle-iban wrote $(wc -l <"$work/out.csv") lines" >&2; exit 1; }
 
 rate() { awk -v n="$rows" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
-printf 'rows/s:       %s (median of 5, %.3f s); python-stdnum %s (%.2f s); ratio %s (goal >= 100)\n' \
+printf 'rows/s:       %s (median of 5, %.3f s; goal >= 1,000,000); python-stdnum %s (%.2f s); ratio %s (goal >= 30)\n' \
     "$(rate "$ours")" "$ours" "$(rate "$baseline")" "$baseline" "$(awk -v a="$baseline" -v b="$ours" 'BEGIN { printf "%.1f", a / b }')"
 sed 's/^/              /' "$work/summary"
+printf 'windows-1252: %.3f s for the same rows as German Excel writes them (median of 5, goal < 1.5)\n' "$(cat "$work/windows1252")"
 
 peak() { { /usr/bin/time -f %M "$program" --csv "$1" 2>&1 >/dev/null || true; } | tail -n 1; }
 small=$(peak "$work/small.csv")
 large=$(peak "$work/large.csv")
-printf 'peak memory:  %s kB for 100,000 rows, %s kB for 1,000,000 rows (goal: no growth)\n' "$small" "$large"
+large1252=$(peak "$work/large-1252.csv")
+printf 'peak memory:  %s kB for 100,000 rows, %s kB for 1,000,000 rows, %s kB for them in Windows-1252 (goal: no growth)\n' "$small" "$large" "$large1252"
 
 # Instructions per row (callgrind, 100,000 rows), and the share of the one answer per account.
 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" "$program" --csv "$work/small.csv" >/dev/null 2>&1 || true

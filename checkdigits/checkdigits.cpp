@@ -849,10 +849,6 @@ Result check(std::string_view method, std::string_view bankCode, std::string_vie
     const int index = methodIndex(method);
     if (index < 0 || kMethods[index].stepCount == 0)
         return Result::UnknownMethod;
-    // Method 09 gives no verdict on any number, so the number is not even read (a fifth of
-    // quindle-iban's rows: about 13 of its 2,050 instructions per row).
-    if (kMethods[index].steps[0].own == noCheck)
-        return Result::NotCheckable;
     Account account;
     if (!readAccount(accountNumber, bankCode, account))
         return Result::NotCheckable;

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "schemes.h"
 
-#include "digits.h"
-
 #include <algorithm>
-#include <cstring>
 
 namespace checkdigits
 {
@@ -36,31 +33,15 @@ bool Account::bankCodeReadable() const
 bool readAccount(std::string_view accountNumber, std::string_view bankCode, Account &account)
 {
     const std::size_t count = accountNumber.size();
-    if (count == 0 || count > account.digits.size())
+    if (count == 0 || count > account.digits.size() || !std::all_of(accountNumber.begin(), accountNumber.end(), isDigit))
         return false;
-    // quindle-iban always passes ten digits; shorter numbers get their zeros here.
-    const char *text = accountNumber.data();
-    std::array<char, 10> padded;
-    if (count < padded.size()) {
-        for (std::size_t i = 0; i < padded.size(); ++i)
-            padded[i] = i + count < padded.size() ? '0' : accountNumber[i + count - padded.size()];
-        text = padded.data();
-    }
-    // Eight characters at a time, p1 to p8 and p3 to p10 (digits.h); each byte becomes its digit
-    // by one subtraction, which never borrows, as every byte is a digit by then.
-    constexpr std::uint64_t kEach = 0x0101010101010101; // one in every byte
-    std::uint64_t words[2] = { digits::load<std::uint64_t>(text), digits::load<std::uint64_t>(text + 2) };
-    for (std::uint64_t &word : words) {
-        if (!digits::isDigitWord(word))
-            return false;
-        word -= '0' * kEach;
-    }
-    if ((words[0] | words[1]) == 0)
-        return false;
-    std::memcpy(account.digits.data(), &words[0], 8);
-    std::memcpy(account.digits.data() + 2, &words[1], 8);
+    // Shorter numbers get their leading zeros.
+    account.digits.fill(0);
+    const std::size_t first = account.digits.size() - count;
+    for (std::size_t i = 0; i < count; ++i)
+        account.digits[first + i] = std::uint8_t(accountNumber[i] - '0');
     account.bankCode = bankCode;
-    return true;
+    return std::any_of(account.digits.begin(), account.digits.end(), [](std::uint8_t digit) { return digit != 0; });
 }
 
 Account shifted(const Account &account, int places)
@@ -75,8 +56,7 @@ int weightedSum(const Account &account, const Weighted &weighted)
 {
     // What each product from 0 to 10 × 9 adds, by comb: a table in place of a division per digit,
     // and a sum over all ten positions, the left-out ones weighted 0, in place of a test per
-    // position. With the check digit's position found in advance, weighted checks took about 130
-    // of quindle-iban's 2,200 instructions per row, and take 80.
+    // position, as nearly every account of a file is checked by a weighted sum.
     static constexpr auto kAdded = [] {
         std::array<std::array<std::uint8_t, 91>, 3> added {};
         for (int product = 0; product <= 90; ++product) {

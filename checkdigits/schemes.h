@@ -99,7 +99,7 @@ enum class Rule : std::uint8_t {
 
 // The weighted-sum scheme: "row" weights the digits, "comb" adds the products, "rule" gives the digit.
 // The row is taken apart when the scheme is made, for the table by the compiler: the weights with the
-// check digit's left out, and the check digit's position, which was searched for on every check.
+// check digit's left out, and the check digit's position, so that no check has to search for it.
 struct Weighted {
     // Makes the scheme of "row" (one kCheck; none in a row that is only summed), "comb" and "rule".
     constexpr Weighted(const Row &row, Comb comb = Comb::Plain, Rule rule = Rule::Mod10)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
+#include <string>
 #include <vector>
 
 namespace cli
@@ -26,47 +27,140 @@ char separatorOf(std::string_view text)
 
 } // namespace
 
-std::string_view helpText()
+std::string_view helpText(account::Language language)
 {
-    return "Usage: quindle-iban [--verbose] [--warn-check] [--english] BANKCODE ACCOUNT\n"
-           "       quindle-iban --csv [FILE] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
-           "                    [--warn-check] [--english]\n"
+    if (language == account::Language::German)
+        return "Aufruf: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKLEITZAHL KONTO\n"
+               "       quindle-iban --csv [DATEI] [-o AUSGABE] [--separator ZEICHEN] [--bank-column SPALTE] [--account-column SPALTE]\n"
+               "                    [--no-header] [--encoding KODIERUNG] [--warn-check] [--english|--german]\n"
+               "       quindle-iban --check-bank-file DATEI [--english|--german]\n"
+               "\n"
+               "Berechnet die IBAN eines deutschen Kontos mit den Bankdaten, IBAN-Regeln und\n"
+               "Pr\u00fcfzifferverfahren der Bundesbank. Leerzeichen und die Trennzeichen - . / in den\n"
+               "Nummern z\u00e4hlen nicht.\n"
+               "\n"
+               "Ein Konto: schreibt die IBAN (elektronische Form) in die erste Zeile. Ohne IBAN steht der\n"
+               "Grund auf der Standardfehlerausgabe.\n"
+               "  -v, --verbose          dazu Papierform, Bank, BIC, IBAN-Regel, Pr\u00fcfung und Hinweise,\n"
+               "                         je Zeile ein \"Schl\u00fcssel: Wert\" (ohne IBAN auf der Standardfehlerausgabe)\n"
+               "\n"
+               "Viele Konten: --csv liest CSV aus DATEI (ohne DATEI oder mit \"-\" von der Standardeingabe)\n"
+               "und schreibt jede Zeile mit den Spalten IBAN, BIC, Bank und Hinweis auf die Standardausgabe\n"
+               "(oder nach AUSGABE; IBAN, BIC, Bank, Note bei englischen Spaltennamen oder --english);\n"
+               "vorhandene Spalten dieser Namen werden gef\u00fcllt. Die Hinweise einer Zeile stehen durch \" | \"\n"
+               "getrennt in einer Zelle. Die Ausgabe beh\u00e4lt Kodierung (UTF-8, Windows-1252 oder UTF-16 mit\n"
+               "Byte-Order-Mark), Trennzeichen, Zeilenenden und Excels \"sep=\"-Zeile der Eingabe. Eine\n"
+               "Zusammenfassung geht auf die Standardfehlerausgabe.\n"
+               "      --csv [DATEI]      die CSV-Datei DATEI umwandeln\n"
+               "  -o, --output AUSGABE   nach AUSGABE schreiben (\u00fcber eine tempor\u00e4re Datei daneben, die AUSGABE\n"
+               "                         erst ersetzt, wenn die ganze Eingabe umgewandelt ist; nicht DATEI)\n"
+               "      --separator ZEICHEN  das Trennzeichen (';', ',', 'tab'); sonst aus der Kopfzeile\n"
+               "      --bank-column SPALTE, --account-column SPALTE\n"
+               "                         die Spalten der Bankleitzahl und des Kontos, nach Name oder Nummer (ab 1);\n"
+               "                         sonst gefunden unter BLZ, Bankleitzahl, bank code und Konto,\n"
+               "                         Kontonummer, Konto-Nr., Kto, account, account number\n"
+               "                         (Gro\u00df- und Kleinschreibung, Leerzeichen, Punkte, Bindestriche z\u00e4hlen nicht)\n"
+               "      --no-header        die erste Zeile ist schon ein Datensatz: beide Spalten als Nummer angeben\n"
+               "      --encoding KODIERUNG\n"
+               "                         die Kodierung von Ein- und Ausgabe (utf-8, windows-1252, utf-16le,\n"
+               "                         utf-16be); sonst aus der Eingabe erkannt\n"
+               "\n"
+               "      --check-bank-file DATEI\n"
+               "                         sagen, ob die Bankleitzahlendatei DATEI der Bundesbank an Stelle der\n"
+               "                         eingebauten Bankdaten verwendet w\u00fcrde, und warum nicht (Status 0 oder 1)\n"
+               "      --warn-check       Status 3, wenn eine Konto-Nummer ihre Pr\u00fcfziffer verfehlt\n"
+               "      --english, --german  englische oder deutsche Texte; sonst nach der Sprache des Benutzers\n"
+               "                         (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+               "  -h, --help             diese Hilfe\n"
+               "      --version          die Version und Stand und Datei der Bankdaten\n"
+               "\n"
+               "Bankdaten: die neueste Bankleitzahlendatei der Bundesbank (blz_JJJJ_MM_TT.txt, wie\n"
+               "heruntergeladen) in $XDG_DATA_HOME/Kestmoor/Quindle (~/.local/share/Kestmoor/Quindle) oder in\n"
+               "Kestmoor/Quindle unter einem Ordner von $XDG_DATA_DIRS (/usr/local/share, /usr/share) tritt an\n"
+               "die Stelle der eingebauten Daten, wenn sie sauber lesbar und nicht \u00e4lter ist; eine nicht\n"
+               "verwendete Datei wird auf der Standardfehlerausgabe genannt.\n"
+               "\n"
+               "Status: 0 eine IBAN (jede Zeile mit IBAN); 1 keine IBAN (f\u00fcr eine Zeile); 2 falsche Eingabe,\n"
+               "falscher Aufruf (auch ein nicht geschlossenes Anf\u00fchrungszeichen oder eine Ausgabe, die die\n"
+               "Eingabe ist) oder Schreibfehler; 3 mit --warn-check eine falsche Pr\u00fcfziffer. Mit\n"
+               "--check-bank-file: 0 die Datei w\u00fcrde verwendet, 1 nicht.\n";
+    return "Usage: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKCODE ACCOUNT\n"
+           "       quindle-iban --csv [FILE] [-o OUTPUT] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
+           "                    [--no-header] [--encoding ENCODING] [--warn-check] [--english|--german]\n"
+           "       quindle-iban --check-bank-file FILE [--english|--german]\n"
            "\n"
            "Computes the IBAN of a German bank account with the Bundesbank's bank data, IBAN rules and\n"
-           "check-digit methods.\n"
+           "check-digit methods. Blanks and the separators - . / in the numbers do not count.\n"
            "\n"
            "One account: prints the IBAN (electronic form) on the first line. Without an IBAN, prints\n"
            "the reason on standard error.\n"
            "  -v, --verbose          also print the paper form, bank, BIC, IBAN rule, check and notes,\n"
-           "                         one \"key: value\" per line\n"
+           "                         one \"key: value\" per line (on standard error when there is no IBAN)\n"
            "\n"
            "Many accounts: --csv reads CSV from FILE (standard input without FILE or with \"-\") and\n"
-           "writes every row to standard output with the columns IBAN, BIC, Bank and Hinweis added\n"
-           "(IBAN, BIC, Bank, Note with --english or English headers). A summary goes to standard error.\n"
+           "writes every row to standard output (or OUTPUT) with the columns IBAN, BIC, Bank and Hinweis\n"
+           "added (IBAN, BIC, Bank, Note with --english or English headers); columns of these names that\n"
+           "the file has are filled instead. A row's notes share one cell, separated by \" | \". The output\n"
+           "keeps the input's encoding (UTF-8, Windows-1252, or UTF-16 with a byte-order mark), separator,\n"
+           "line ends and Excel's \"sep=\" line. A summary goes to standard error.\n"
            "      --csv [FILE]       convert the CSV file FILE\n"
+           "  -o, --output OUTPUT    write to the file OUTPUT (through a temporary file beside it, which\n"
+           "                         replaces OUTPUT only when the whole input is converted; not FILE)\n"
            "      --separator SEP    the field separator (';', ',', 'tab'); found from the header otherwise\n"
            "      --bank-column COLUMN, --account-column COLUMN\n"
            "                         the bank code and account columns, by header name or number (from 1);\n"
            "                         found by the names BLZ, Bankleitzahl, bank code and Konto,\n"
-           "                         Kontonummer, Konto-Nummer, account, account number otherwise\n"
+           "                         Kontonummer, Konto-Nr., Kto, account, account number otherwise\n"
+           "                         (case, blanks, dots and hyphens do not count)\n"
+           "      --no-header        the first row is data: give both columns by number\n"
+           "      --encoding ENCODING\n"
+           "                         the encoding of input and output (utf-8, windows-1252, utf-16le,\n"
+           "                         utf-16be); found from the input otherwise\n"
            "\n"
+           "      --check-bank-file FILE\n"
+           "                         say whether the Bundesbank's bank code file FILE would be used in place\n"
+           "                         of the built-in bank data, and why not (exit status 0 or 1)\n"
            "      --warn-check       exit with status 3 when an account number fails its check digit\n"
-           "      --english          English notes (and CSV headers); German otherwise\n"
+           "      --english, --german  English or German words; otherwise the user's language\n"
+           "                         (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  -h, --help             print this help\n"
-           "      --version          print the version\n"
+           "      --version          print the version and the bank data's edition and file\n"
+           "\n"
+           "Bank data: the newest bank code file of the Bundesbank (blz_YYYY_MM_DD.txt, as downloaded) in\n"
+           "$XDG_DATA_HOME/Kestmoor/Quindle (~/.local/share/Kestmoor/Quindle) or in Kestmoor/Quindle under\n"
+           "a folder of $XDG_DATA_DIRS (/usr/local/share, /usr/share) takes the built-in data's place when\n"
+           "it reads cleanly and is not older; a file not used is named on standard error.\n"
            "\n"
            "Exit status: 0 an IBAN (every row with an IBAN); 1 no IBAN may be formed (for some row);\n"
-           "2 bad input or usage; 3 with --warn-check, a failed account check.\n";
+           "2 bad input, usage or a failed write (also an unclosed quote, or an output that is the input);\n"
+           "3 with --warn-check, a failed account check. With --check-bank-file: 0 the file would be used,\n"
+           "1 it would not.\n";
 }
 
-ParsedArguments parseArguments(std::span<const std::string_view> arguments)
+account::Language languageOf(const Options &options, account::Language localeLanguage)
+{
+    if (options.english)
+        return account::Language::English;
+    return options.german ? account::Language::German : localeLanguage;
+}
+
+ParsedArguments parseArguments(std::span<const std::string_view> arguments, account::Language localeLanguage)
 {
     ParsedArguments parsed;
     Options &options = parsed.options;
+    // The language is known before any error is worded: the last of --english and --german counts.
+    account::Language language = localeLanguage;
+    for (const std::string_view argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument == "--english" || argument == "--german")
+            language = argument == "--english" ? account::Language::English : account::Language::German;
+    }
+    const bool de = language == account::Language::German;
+    const auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
     std::vector<std::string_view> positional;
     bool csv = false;
-    bool columnGiven = false;
-    bool separatorGiven = false;
+    bool csvOnly = false; // an option that only --csv takes was given
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
@@ -92,7 +186,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
                 hasValue = true;
             }
             if (!hasValue)
-                parsed.error = std::string(argument) + " needs a value";
+                parsed.error = std::string(argument) + (de ? " braucht einen Wert" : " needs a value");
             return hasValue;
         };
         if (argument == "-h" || argument == "--help")
@@ -103,52 +197,87 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments)
             options.verbose = true;
         else if (argument == "--warn-check")
             options.warnCheck = true;
-        else if (argument == "--english")
-            options.english = true;
-        else if (argument == "--csv")
+        else if (argument == "--english" || argument == "--german") {
+            options.english = argument == "--english";
+            options.german = !options.english;
+        } else if (argument == "--csv")
             csv = true;
-        else if (argument == "--separator") {
+        else if (argument == "--no-header") {
+            options.noHeader = true;
+            csvOnly = true;
+        } else if (argument == "--encoding") {
+            if (!takeValue())
+                return parsed;
+            options.encoding = encodingNamed(value);
+            csvOnly = true;
+            if (!options.encoding) {
+                parsed.error = (de ? "unbekannte Kodierung " : "unknown encoding ") + quoted(value) + " (utf-8, windows-1252, utf-16le, utf-16be)";
+                return parsed;
+            }
+        } else if (argument == "-o" || argument == "--output") {
+            if (!takeValue())
+                return parsed;
+            if (value.empty()) {
+                parsed.error = std::string(argument) + (de ? " braucht einen Dateinamen" : " needs a file name");
+                return parsed;
+            }
+            options.outputFile = value;
+            csvOnly = true;
+        } else if (argument == "--separator") {
             if (!takeValue())
                 return parsed;
             options.separator = separatorOf(value);
-            separatorGiven = true;
+            csvOnly = true;
             if (options.separator == 0) {
-                parsed.error = "separator must be one character (or tab, semicolon, comma), not a quote or line end: \"" + std::string(value) + "\"";
+                parsed.error = (de ? "das Trennzeichen muss ein Zeichen sein (oder tab, semicolon, comma), kein Anf\u00fchrungszeichen und kein Zeilenende: "
+                                   : "separator must be one character (or tab, semicolon, comma), not a quote or line end: ")
+                    + quoted(value);
                 return parsed;
             }
+        } else if (argument == "--check-bank-file") {
+            if (!takeValue())
+                return parsed;
+            options.mode = Options::Mode::CheckBankFile;
+            options.bankFile = value;
         } else if (argument == "--bank-column" || argument == "--account-column") {
             if (!takeValue())
                 return parsed;
             if (value.empty()) {
-                parsed.error = std::string(argument) + " needs a column name or number";
+                parsed.error = std::string(argument) + (de ? " braucht einen Spaltennamen oder eine Spaltennummer" : " needs a column name or number");
                 return parsed;
             }
             (argument == "--bank-column" ? options.bankColumn : options.accountColumn) = value;
-            columnGiven = true;
+            csvOnly = true;
         } else {
-            parsed.error = "unknown option " + std::string(argument);
+            parsed.error = (de ? "unbekannte Option " : "unknown option ") + std::string(argument);
             return parsed;
         }
-        if (hasValue && !(argument == "--separator" || argument == "--bank-column" || argument == "--account-column")) {
-            parsed.error = std::string(argument) + " takes no value";
+        const bool takesValue = argument == "--separator" || argument == "--bank-column" || argument == "--account-column" || argument == "--encoding"
+            || argument == "-o" || argument == "--output" || argument == "--check-bank-file";
+        if (hasValue && !takesValue) {
+            parsed.error = std::string(argument) + (de ? " nimmt keinen Wert" : " takes no value");
             return parsed;
         }
     }
+    if (options.mode == Options::Mode::CheckBankFile && !positional.empty())
+        parsed.error = "--check-bank-file takes one file";
     if (options.mode != Options::Mode::Single)
         return parsed;
     if (csv) {
         options.mode = Options::Mode::Csv;
         if (positional.size() > 1)
-            parsed.error = "--csv takes one file, not " + std::to_string(positional.size());
+            parsed.error = (de ? "--csv nimmt eine Datei, nicht " : "--csv takes one file, not ") + std::to_string(positional.size());
         else if (!positional.empty())
             options.file = positional.front();
         return parsed;
     }
-    if (columnGiven || separatorGiven)
-        parsed.error = "--separator, --bank-column and --account-column need --csv";
+    if (csvOnly)
+        parsed.error = de ? "--separator, --bank-column, --account-column, --no-header, --encoding und -o brauchen --csv"
+                          : "--separator, --bank-column, --account-column, --no-header, --encoding and -o need --csv";
     else if (positional.size() != 2)
-        parsed.error = positional.size() < 2 ? "missing " + std::string(positional.empty() ? "BANKCODE and ACCOUNT" : "ACCOUNT")
-                                             : "too many arguments (expected BANKCODE ACCOUNT)";
+        parsed.error = positional.empty() ? (de ? "BANKLEITZAHL und KONTO fehlen" : "missing BANKCODE and ACCOUNT")
+            : positional.size() < 2       ? (de ? "KONTO fehlt" : "missing ACCOUNT")
+                                          : (de ? "zu viele Argumente (erwartet: BANKLEITZAHL KONTO)" : "too many arguments (expected BANKCODE ACCOUNT)");
     else {
         options.bankCode = positional[0];
         options.accountNumber = positional[1];

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli.h"
 
+#include "bankdatatext.h"
 #include "forms.h"
 #include "progver.h"
 #include "userbankfile.h"
+#include "words.h"
 
 #include <cerrno>
 #include <cstring>
@@ -36,6 +38,41 @@ std::string utf8(std::u16string_view text)
     return bytes;
 }
 
+// Converts the CSV from "input" (of "inputSize" bytes when known, the file "inputFile" when it is
+// a regular one) to standard output or the file that -o names, but never onto the input itself.
+int convertTo(
+    const Options &options, const bankdata::Table &table, const Source &input, std::uint64_t inputSize, const std::optional<FileId> &inputFile, Io &io)
+{
+    const bool german = languageOf(options, io.language) == account::Language::German;
+    if (options.outputFile.empty()) {
+        // As cat does: appending a file to itself would never end.
+        if (inputFile && inputFile == io.outputFile) {
+            io.err(german ? "quindle-iban: Eingabedatei ist zugleich die Ausgabedatei\n" : "quindle-iban: the input file is also the output file\n");
+            return BadInput;
+        }
+        return convertCsv(options, table, input, inputSize, io);
+    }
+    if (inputFile && inputFile == regularFileId(options.outputFile)) {
+        io.err("quindle-iban: -o \"" + options.outputFile + (german ? "\" ist die Eingabedatei\n" : "\" is the input file\n"));
+        return BadInput;
+    }
+    OutputFile output(options.outputFile);
+    if (!output.error().empty()) {
+        io.err("quindle-iban: " + output.error() + "\n");
+        return BadInput;
+    }
+    Io fileIo = io;
+    fileIo.out = output.sink();
+    const int result = convertCsv(options, table, input, inputSize, fileIo);
+    if (result == BadInput)
+        return result; // the target stays as it was
+    if (!output.commit()) {
+        io.err("quindle-iban: " + output.error() + "\n");
+        return BadInput;
+    }
+    return result;
+}
+
 // Converts the CSV file "path" with the bank data "table".
 int convertFile(const Options &options, const bankdata::Table &table, const std::string &path, Io &io)
 {
@@ -54,40 +91,74 @@ int convertFile(const Options &options, const bankdata::Table &table, const std:
         while (count < 0 && errno == EINTR);
         return std::ptrdiff_t(count);
     };
-    const int result = convertCsv(options, table, source, size, io);
+    const int result = convertTo(options, table, source, size, regularFileId(file), io);
     ::close(file);
     return result;
+}
+
+// Says whether the bank code file "path" would be used, in "language", and returns 0 when it would.
+int checkBankFile(const std::string &path, account::Language language, Io &io)
+{
+    const bankdata::Judgement judgement = bankdata::checkBankFile(path, io.dataFolders, bankdata::Table::builtIn());
+    std::string text;
+    // What the name and the file's day say of its data, where it is a file that could be read.
+    const bool read = judgement.verdict != bankdata::Verdict::NotTxt && judgement.verdict != bankdata::Verdict::Unreadable;
+    if (read)
+        text += account::bankFileText(judgement.file, account::FileShown::Path, language) + "\n";
+    text += account::verdictText(judgement, account::FileShown::Path, language) + "\n";
+    if (read && !judgement.file.dated)
+        text += std::string(account::undatedFileAdvice(language)) + "\n";
+    if (!io.out(text)) {
+        io.err(writeFailedText(language));
+        return BadInput;
+    }
+    return judgement.verdict == bankdata::Verdict::Used ? Success : NoIban;
 }
 
 } // namespace
 
 int run(std::span<const std::string_view> arguments, Io &io)
 {
-    const ParsedArguments parsed = parseArguments(arguments);
+    const ParsedArguments parsed = parseArguments(arguments, io.language);
+    const Options &options = parsed.options;
+    const account::Language language = languageOf(options, io.language);
     if (!parsed.error.empty()) {
-        io.err("quindle-iban: " + parsed.error + "\nTry 'quindle-iban --help'.\n");
+        io.err(
+            "quindle-iban: " + parsed.error + (language == account::Language::German ? "\nSiehe 'quindle-iban --help'.\n" : "\nTry 'quindle-iban --help'.\n"));
         return BadInput;
     }
-    const Options &options = parsed.options;
+    // What the program writes must arrive, or the user learns that it did not.
+    const auto print = [&](std::string_view text) {
+        if (io.out(text))
+            return Success;
+        io.err(writeFailedText(language));
+        return BadInput;
+    };
     switch (options.mode) {
     case Options::Mode::Help:
-        io.out(helpText());
-        return Success;
+        return print(helpText(language));
+    case Options::Mode::CheckBankFile:
+        return checkBankFile(options.bankFile, language, io);
     case Options::Mode::Version:
-        io.out("quindle-iban " + utf8(version::ProgVer()) + "\n");
-        return Success;
     case Options::Mode::Single:
     case Options::Mode::Csv:
         break;
     }
-    // A newer bank code file in the user's data folder takes the built-in table's place, as in
-    // the window.
-    const std::optional<bankdata::Table> userTable = bankdata::readUserBankFile(io.dataFolder, bankdata::Table::builtIn());
-    const bankdata::Table &table = userTable ? *userTable : bankdata::Table::builtIn();
+    // A newer bank code file in a data folder takes the built-in table's place, as in the window;
+    // a newest file that does not is named once.
+    const bankdata::Table &builtIn = bankdata::Table::builtIn();
+    const bankdata::BankData data = bankdata::readBankData(io.dataFolders, builtIn);
+    if (data.notUsed)
+        io.err("quindle-iban: " + account::judgementText(*data.notUsed, account::FileShown::Path, language) + "\n");
+    const std::string dataText = account::bankDataText(data, builtIn, account::FileShown::Path, language);
+    if (options.mode == Options::Mode::Version) {
+        return print("quindle-iban " + utf8(version::ProgVer()) + "\n" + dataText + "\n");
+    }
+    const bankdata::Table &table = data.table(builtIn);
     if (options.mode == Options::Mode::Single)
-        return runSingle(options, table, io);
+        return runSingle(options, table, dataText, io);
     if (options.file.empty() || options.file == "-")
-        return convertCsv(options, table, io.input, io.inputSize, io);
+        return convertTo(options, table, io.input, io.inputSize, io.inputFile, io);
     return convertFile(options, table, options.file, io);
 }
 

@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "account.h"
 #include "csvreader.h"
 #include "csvwriter.h"
+#include "files.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // quindle-iban, the command line beside the window: the IBAN of one German account, or of every
 // row of a CSV file. The answer for an account comes from the account library, as in the window;
@@ -22,7 +26,7 @@ namespace cli
 enum ExitStatus {
     Success = 0,
     NoIban = 1, // no IBAN may be formed (for some row)
-    BadInput = 2, // bad input or usage
+    BadInput = 2, // bad input or usage, or the output could not be written
     CheckWarning = 3, // with --warn-check: an account number fails its check digit
 };
 
@@ -30,11 +34,14 @@ enum ExitStatus {
 struct Io {
     Source input; // standard input
     std::uint64_t inputSize = 0; // the size of standard input when it is a regular file, otherwise 0
+    std::optional<FileId> inputFile; // standard input's file when it is a regular one
+    std::optional<FileId> outputFile; // standard output's file when it is a regular one
     Sink out;
     Sink err;
     bool errIsTerminal = false;
     std::string today; // YYYY-MM-DD, for the age of the bank data
-    std::filesystem::path dataFolder; // where a newer bank code file of the user's may be; empty: none
+    std::vector<std::filesystem::path> dataFolders; // where a newer bank code file may be: the user's folder, then the system's
+    account::Language language = account::Language::German; // of the user's locale
     std::size_t bufferSize = std::size_t(1) << 20; // of the CSV reader and writer each
     std::uint64_t progressFrom = std::uint64_t(4) << 20; // a larger input file shows progress on a terminal
 };
@@ -43,7 +50,8 @@ struct Io {
 // returns the exit status.
 int run(std::span<const std::string_view> arguments, Io &io);
 
-// Returns the process's standard input, output and error, today's date and the user's data folder.
+// Returns the process's standard input, output and error, today's date, the language of the
+// user's locale (as the window takes it) and the data folders.
 Io standardIo();
 
 } // namespace cli

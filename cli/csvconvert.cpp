@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "forms.h"
 
+#include "encoding.h"
+#include "notetext.h"
 #include "words.h"
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace cli
@@ -15,48 +19,65 @@ namespace cli
 namespace
 {
 
-// The header names that the columns are found by; case and blanks do not count.
-constexpr std::string_view bankCodeNames[] = { "BLZ", "Bankleitzahl", "bank code" };
-constexpr std::string_view accountNames[] = { "Konto", "Kontonummer", "Konto-Nummer", "account", "account number" };
-constexpr std::string_view englishNames[] = { "bank code", "account", "account number" };
+// The header names that the columns are found by, as `comparable` writes them: "Konto-Nr." and
+// "Konto Nr" are both "kontonr".
+constexpr std::string_view bankCodeNames[] = { "blz", "bankleitzahl", "bankcode" };
+constexpr std::string_view accountNames[] = { "konto", "kontonummer", "kontonr", "kto", "ktonr", "account", "accountnumber" };
+constexpr std::string_view englishNames[] = { "bankcode", "account", "accountnumber" };
+// The names in the error when a column is not found, as people write them.
+constexpr std::string_view bankCodeNamesShown[] = { "BLZ", "Bankleitzahl", "bank code" };
+constexpr std::string_view accountNamesShown[] = { "Konto", "Kontonummer", "Konto-Nr.", "Kto", "account", "account number" };
 
-// A header name as it is compared: small letters, without blanks.
+// The columns the conversion adds, in their order, and the header names that an existing column
+// of each goes by: such a column is filled instead of added again.
+enum Added { Iban, Bic, BankName, Note, addedCount };
+constexpr std::string_view ibanNames[] = { "iban" };
+constexpr std::string_view bicNames[] = { "bic", "swift", "swiftbic" };
+constexpr std::string_view bankNames[] = { "bank", "bankname", "kreditinstitut" };
+constexpr std::string_view noteNames[] = { "hinweis", "note" };
+constexpr std::span<const std::string_view> addedNames[addedCount] = { ibanNames, bicNames, bankNames, noteNames };
+
+// A header name as it is compared: small letters, without blanks, dots and hyphens.
 std::string comparable(std::string_view name)
 {
     std::string text;
     for (const char c : name) {
-        if (c != ' ' && c != '\t')
+        if (c != ' ' && c != '\t' && c != '.' && c != '-')
             text += c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
     }
     return text;
 }
 
 // Returns whether "names" holds "name", a header name as `comparable` writes it.
-bool contains(std::span<const std::string_view> names, std::string_view name)
-{
-    return std::any_of(names.begin(), names.end(), [name](std::string_view known) { return comparable(known) == name; });
-}
+bool contains(std::span<const std::string_view> names, std::string_view name) { return std::find(names.begin(), names.end(), name) != names.end(); }
 
 struct Column {
     std::optional<std::size_t> index;
     std::string error;
 };
 
+// Returns the column that "given" names by its number (from 1), nullopt when it is no number.
+std::optional<std::size_t> columnNumber(std::string_view given)
+{
+    std::size_t number = 0;
+    if (given.empty() || given.size() > 6 || !std::all_of(given.begin(), given.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    for (const char c : given)
+        number = number * 10 + std::size_t(c - '0');
+    return number >= 1 ? std::optional<std::size_t>(number - 1) : std::nullopt;
+}
+
 // Finds the column that "given" names (a header name, else a number from 1), or without it the
-// first one with one of the names "known"; "what" and "option" name it in the error.
-Column findColumn(
-    const std::vector<std::string> &header, std::string_view given, std::span<const std::string_view> known, std::string_view what, std::string_view option)
+// first one with one of the names "known" (shown as "shown"); "what" and "option" name it in the
+// error.
+Column findColumn(const std::vector<std::string> &header, std::string_view given, std::span<const std::string_view> known,
+    std::span<const std::string_view> shown, std::string_view what, std::string_view option)
 {
     if (!given.empty()) {
-        const std::string wanted = comparable(given);
-        if (const auto match = std::find(header.begin(), header.end(), wanted); match != header.end())
+        if (const auto match = std::find(header.begin(), header.end(), comparable(given)); match != header.end())
             return { std::size_t(match - header.begin()), {} };
-        std::size_t number = 0;
-        const bool isNumber = given.size() <= 6 && std::all_of(given.begin(), given.end(), [](char c) { return c >= '0' && c <= '9'; });
-        for (const char c : isNumber ? given : std::string_view())
-            number = number * 10 + std::size_t(c - '0');
-        if (isNumber && number >= 1 && number <= header.size())
-            return { number - 1, {} };
+        if (const std::optional<std::size_t> number = columnNumber(given); number && *number < header.size())
+            return { number, {} };
         return { {}, std::string(option) + ": the header has no column \"" + std::string(given) + "\"" };
     }
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -64,14 +85,25 @@ Column findColumn(
             return { i, {} };
     }
     std::string names;
-    for (const std::string_view name : known)
+    for (const std::string_view name : shown)
         names += (names.empty() ? "" : ", ") + std::string(name);
     names.insert(names.rfind(", ") + 1, " or");
     return { {}, "the header has no " + std::string(what) + " column (" + names + "); name it with " + std::string(option) };
 }
 
+// Returns whether the header name "name" (as `comparable` writes it) is a bank code: the first
+// row of a file without a header.
+bool looksLikeData(const std::string &name)
+{
+    return name.size() == 8 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Returns whether the raw field "raw" holds nothing.
+bool emptyField(std::string_view raw) { return raw.empty() || raw == "\"\""; }
+
 struct Summary {
     std::uint64_t rows = 0;
+    std::uint64_t replaced = 0; // characters that the output's encoding cannot hold
     std::uint64_t formed = 0;
     std::uint64_t changed = 0;
     std::uint64_t checkWarnings = 0;
@@ -93,6 +125,8 @@ std::string summaryText(const Summary &summary)
     line("rows changed by an IBAN rule", summary.changed);
     line("check-digit warnings", summary.checkWarnings);
     line("rows without an IBAN", summary.withoutIban);
+    if (summary.replaced > 0)
+        line("characters written as \"?\" (not in the file's encoding)", summary.replaced);
     return text;
 }
 
@@ -144,7 +178,14 @@ private:
 
 int convertCsv(const Options &options, const bankdata::Table &table, const Source &input, std::uint64_t inputSize, Io &io)
 {
-    CsvReader reader(input, options.separator, io.bufferSize);
+    // The bytes taken from the input, for the progress line, before any decoding.
+    std::uint64_t bytesRead = 0;
+    const Source counted = [&input, &bytesRead](char *buffer, std::size_t size) {
+        const std::ptrdiff_t count = input(buffer, size);
+        bytesRead += count > 0 ? std::uint64_t(count) : 0;
+        return count;
+    };
+    bool german = languageOf(options, io.language) == account::Language::German;
     Progress progress(io, inputSize);
     std::uint64_t record = 0;
     const auto fail = [&](std::string_view message) {
@@ -152,6 +193,25 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         io.err("quindle-iban: " + std::string(message) + "\n");
         return BadInput;
     };
+
+    // The encoding is judged by the start of the input, up to a buffer's worth.
+    std::string start(std::max<std::size_t>(io.bufferSize, 4096), '\0');
+    std::size_t started = 0;
+    std::ptrdiff_t count = 1;
+    while (started < start.size() && (count = counted(start.data() + started, start.size() - started)) > 0)
+        started += std::size_t(count);
+    if (count < 0)
+        return fail("cannot read the input");
+    start.resize(started);
+    const Encoding encoding = options.encoding ? *options.encoding : detectEncoding(start, count == 0);
+    CsvReader reader(decodingSource(counted, std::move(start), encoding), options.separator, io.bufferSize);
+    std::shared_ptr<Encoder> encoder;
+    if (encoding != Encoding::Utf8)
+        encoder = std::make_shared<Encoder>(io.out, encoding);
+    const Sink out = encoder ? Sink([encoder](std::string_view text) { return encoder->write(text); }) : io.out;
+    // Writes what is buffered; returns false when the output cannot be written.
+    const auto finishOutput = [&](CsvWriter &writer) { return writer.flush() && (!encoder || encoder->finish()); };
+
     const auto readFailure = [&](CsvReader::Status status) {
         if (status == CsvReader::Status::ReadError)
             return fail("cannot read the input");
@@ -163,155 +223,237 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     };
 
     CsvReader::Status status = reader.next();
-    CsvWriter writer(io.out, reader.separator(), io.bufferSize);
+    CsvWriter writer(out, reader.separator(), io.bufferSize);
+    const char separator = reader.separator();
+    // A quote that the input leaves open would swallow the rest of the file into one field: the
+    // rows before it are written, the conversion stops.
+    const auto unclosedQuote = [&]() {
+        if (!finishOutput(writer))
+            return fail("cannot write the output");
+        std::string message = german ? "Zeile " : "line ";
+        appendNumber(message, reader.openQuoteLine());
+        message += german ? ": Anführungszeichen nicht geschlossen; " : ": quote not closed; ";
+        if (!options.outputFile.empty())
+            message += "\"" + options.outputFile + (german ? "\" bleibt, wie es war" : "\" is left as it was");
+        else
+            message += german ? "die Zeilen davor sind geschrieben" : "the rows before it are written";
+        return fail(message);
+    };
+    // Empty lines and rows of separators only (a spreadsheet's empty rows) go out as they came.
+    const auto blank = [&]() { return reader.record().find_first_not_of(separator) == std::string_view::npos; };
+
     if (reader.hadByteOrderMark())
         writer.write("\xEF\xBB\xBF");
-    // Empty lines before the header go out as they came.
-    for (; status == CsvReader::Status::Record && reader.record().empty(); status = reader.next()) {
+    writer.write(reader.separatorLine());
+    for (; status == CsvReader::Status::Record && blank() && !reader.leftOpen(); status = reader.next()) {
         ++record;
+        writer.write(reader.record());
         writer.write(reader.lineEnd());
+    }
+    if (status == CsvReader::Status::End && options.noHeader) {
+        if (!finishOutput(writer))
+            return fail("cannot write the output");
+        io.err(summaryText({}));
+        return Success;
     }
     if (status == CsvReader::Status::End)
         return fail("the input has no header line");
     if (status != CsvReader::Status::Record)
         return readFailure(status);
-    ++record;
+    if (reader.leftOpen())
+        return unclosedQuote();
 
-    const std::size_t headerFields = reader.fieldCount();
-    std::vector<std::string> header;
-    for (std::size_t i = 0; i < std::min(headerFields, CsvReader::maxFields); ++i) {
-        std::array<char, 256> scratch;
-        header.push_back(comparable(unquote(reader.field(i), scratch.data(), scratch.size())));
+    // The columns: by the header's names, or by number without a header, where the first row is
+    // the first of the data and gives the width that the added columns stand after.
+    const std::size_t headerWidth = reader.fieldCount();
+    if (headerWidth > CsvReader::maxFields) {
+        std::string message = "the first row has more than ";
+        appendNumber(message, CsvReader::maxFields);
+        return fail(message + " fields");
     }
-    const Column bankColumn = findColumn(header, options.bankColumn, bankCodeNames, "bank code", "--bank-column");
-    if (!bankColumn.index)
-        return fail(bankColumn.error);
-    const Column accountColumn = findColumn(header, options.accountColumn, accountNames, "account", "--account-column");
-    if (!accountColumn.index)
-        return fail(accountColumn.error);
-    if (*bankColumn.index == *accountColumn.index)
+    std::vector<std::string> header;
+    if (!options.noHeader) {
+        for (std::size_t i = 0; i < headerWidth; ++i) {
+            std::array<char, 256> scratch;
+            header.push_back(comparable(unquote(reader.field(i), scratch.data(), scratch.size())));
+        }
+    }
+    std::size_t bankIndex = 0;
+    std::size_t accountIndex = 0;
+    if (options.noHeader) {
+        const std::optional<std::size_t> bankNumber = columnNumber(options.bankColumn);
+        const std::optional<std::size_t> accountNumber = columnNumber(options.accountColumn);
+        if (!bankNumber || !accountNumber)
+            return fail("--no-header needs --bank-column and --account-column as numbers (from 1)");
+        bankIndex = *bankNumber;
+        accountIndex = *accountNumber;
+    } else {
+        const Column bankColumn = findColumn(header, options.bankColumn, bankCodeNames, bankCodeNamesShown, "bank code", "--bank-column");
+        const Column accountColumn = findColumn(header, options.accountColumn, accountNames, accountNamesShown, "account", "--account-column");
+        // A bank code where the header should be: the file has none, and its first row would be lost.
+        const bool firstRowIsData = bankColumn.index ? looksLikeData(header[*bankColumn.index]) : std::any_of(header.begin(), header.end(), looksLikeData);
+        if (firstRowIsData) {
+            std::string message = german ? "Zeile " : "line ";
+            appendNumber(message, reader.line());
+            return fail(message
+                + (german ? " sieht wie Daten aus, nicht wie eine Kopfzeile; eine Datei ohne Kopfzeile mit --no-header und den Spalten als Nummern umwandeln"
+                          : " looks like data, not like a header; convert a file without a header with --no-header and the columns by number"));
+        }
+        if (!bankColumn.index)
+            return fail(bankColumn.error);
+        if (!accountColumn.index)
+            return fail(accountColumn.error);
+        bankIndex = *bankColumn.index;
+        accountIndex = *accountColumn.index;
+    }
+    if (bankIndex == accountIndex)
         return fail("the bank code and the account number cannot be the same column");
-    const std::size_t bankIndex = *bankColumn.index;
-    const std::size_t accountIndex = *accountColumn.index;
     const std::size_t fieldsNeeded = std::max(bankIndex, accountIndex) + 1;
 
     // English headers: a column found by an English name, and none by a German one.
-    const auto english = [&header](std::size_t i) { return contains(englishNames, header[i]); };
-    const auto german = [&](std::size_t i) { return (contains(bankCodeNames, header[i]) || contains(accountNames, header[i])) && !english(i); };
-    const bool englishHeader = (english(bankIndex) || english(accountIndex)) && !german(bankIndex) && !german(accountIndex);
-    const account::Language language = options.english || englishHeader ? account::Language::English : account::Language::German;
-    // Every line of the output ends as the header does (a last line without an end gets one).
-    const std::string lineEnd = reader.lineEnd().empty() ? std::string("\n") : std::string(reader.lineEnd());
-    writer.write(reader.record());
-    if (reader.leftOpen())
-        writer.write('"');
-    writer.writeField("IBAN");
-    writer.writeField("BIC");
-    writer.writeField("Bank");
-    writer.writeField(language == account::Language::English ? "Note" : "Hinweis");
-    writer.write(lineEnd);
+    const auto english = [&header](std::size_t i) { return i < header.size() && contains(englishNames, header[i]); };
+    const auto germanName
+        = [&](std::size_t i) { return i < header.size() && (contains(bankCodeNames, header[i]) || contains(accountNames, header[i])) && !english(i); };
+    const bool englishHeader = (english(bankIndex) || english(accountIndex)) && !germanName(bankIndex) && !germanName(accountIndex);
+    // The words in the file follow its header's language, unless --english or --german names one.
+    const account::Language language = options.english || (englishHeader && !options.german) ? account::Language::English : account::Language::German;
+    german = language == account::Language::German;
 
-    const char separator = reader.separator();
-    enum class Quoting : std::uint8_t { Unknown, None, Needed };
-    std::vector<Quoting> textQuoting(table.banks().size(), Quoting::Unknown);
+    // Columns the header already has are filled; the others are added after the header's.
+    std::vector<int> filledColumn(header.size(), -1); // the Added that each header column takes
+    std::vector<Added> appended;
+    for (int added = 0; added < addedCount; ++added) {
+        const auto existing = std::find_if(header.begin(), header.end(), [added](const std::string &name) { return contains(addedNames[added], name); });
+        if (existing != header.end() && filledColumn[std::size_t(existing - header.begin())] < 0 && existing - header.begin() != std::ptrdiff_t(bankIndex)
+            && existing - header.begin() != std::ptrdiff_t(accountIndex))
+            filledColumn[std::size_t(existing - header.begin())] = added;
+        else
+            appended.push_back(Added(added));
+    }
+    const bool fillsColumns = appended.size() < addedCount;
+
+    // Every line of the output ends as the first does (a last line without an end gets one).
+    const std::string lineEnd = reader.lineEnd().empty() ? std::string("\n") : std::string(reader.lineEnd());
+    if (!options.noHeader) {
+        ++record;
+        const std::string_view headerNames[addedCount] = { "IBAN", "BIC", "Bank", german ? "Hinweis" : "Note" };
+        writer.write(reader.record());
+        for (const Added added : appended)
+            writer.writeField(headerNames[added]);
+        writer.write(lineEnd);
+        status = reader.next();
+    }
+
     Summary summary;
     std::string noteText;
-    while ((status = reader.next()) == CsvReader::Status::Record) {
-        ++record;
+    const account::Data data(table, io.today);
+    // Writes the current row with the added values "iban", "bic", "bankName" and "note": its fields
+    // up to the header's width (a short row filled up), the added columns, then its further fields.
+    const auto writeRow = [&](std::string_view iban, std::string_view bic, std::string_view bankName, std::string_view note) {
+        const std::array<std::string_view, addedCount> values = { iban, bic, bankName, note };
         const std::string_view text = reader.record();
-        if (text.empty()) {
+        const std::size_t fields = reader.fieldCount();
+        std::size_t split = text.size();
+        if (fields > headerWidth) {
+            const std::string_view last = reader.field(headerWidth - 1);
+            split = std::size_t(last.data() + last.size() - text.data());
+        }
+        if (!fillsColumns) {
+            writer.write(text.substr(0, split));
+            for (std::size_t i = fields; i < headerWidth; ++i)
+                writer.write(separator);
+        } else {
+            for (std::size_t i = 0; i < headerWidth; ++i) {
+                if (i > 0)
+                    writer.write(separator);
+                const std::string_view cell = reader.field(i);
+                if (filledColumn[i] >= 0 && emptyField(cell))
+                    writer.writeValue(values[std::size_t(filledColumn[i])]);
+                else
+                    writer.write(cell);
+            }
+        }
+        for (const Added added : appended)
+            writer.writeField(values[added]);
+        writer.write(text.substr(split));
+        writer.write(lineEnd);
+    };
+    // Returns whether the current row has a field beyond the header's width that holds something.
+    const auto furtherFieldsFilled = [&]() {
+        const std::size_t fields = reader.fieldCount();
+        for (std::size_t i = headerWidth; i < std::min(fields, CsvReader::maxFields); ++i) {
+            if (!emptyField(reader.field(i)))
+                return true;
+        }
+        if (fields <= CsvReader::maxFields)
+            return false;
+        // Fields past the kept ones: anything but separators.
+        const std::string_view last = reader.field(CsvReader::maxFields - 1);
+        const std::string_view rest = reader.record().substr(std::size_t(last.data() + last.size() - reader.record().data()));
+        return rest.find_first_not_of(separator) != std::string_view::npos;
+    };
+
+    for (; status == CsvReader::Status::Record; status = reader.next()) {
+        ++record;
+        if (reader.leftOpen())
+            return unclosedQuote();
+        if (blank()) {
+            writer.write(reader.record());
             writer.write(lineEnd);
             continue;
         }
         ++summary.rows;
-        // The row as it came, a field short of the header filled up so that the new columns line up.
-        writer.write(text);
-        if (reader.leftOpen())
-            writer.write('"');
-        for (std::size_t i = reader.fieldCount(); i < headerFields; ++i)
-            writer.write(separator);
+        noteText.clear();
+        const bool further = reader.fieldCount() > headerWidth && furtherFieldsFilled();
+        // The note on fields beyond the header, after the account's own.
+        const auto noteFurtherFields = [&]() {
+            if (further)
+                noteText += std::string(noteText.empty() ? "" : account::noteSeparator)
+                    + (german ? "weitere Felder nach den neuen Spalten" : "further fields after the added columns");
+        };
 
-        InputProblem problem = InputProblem::TooFewFields;
-        std::array<char, 32> bankScratch;
-        std::array<char, 32> accountScratch;
-        std::string_view bankCode;
-        std::string_view accountNumber;
-        if (reader.fieldCount() >= fieldsNeeded)
-            problem = readInput(reader.field(bankIndex), reader.field(accountIndex), bankScratch, accountScratch, bankCode, accountNumber);
-        if (problem != InputProblem::None) {
+        if (reader.fieldCount() < fieldsNeeded) {
             ++summary.withoutIban;
-            writer.writeField({});
-            writer.writeField({});
-            writer.writeField({});
-            writer.writeField(problemText(problem, language));
-            writer.write(lineEnd);
+            noteText = tooFewFieldsText(language);
+            noteFurtherFields();
+            writeRow({}, {}, {}, noteText);
         } else {
-            // Without the paper forms, which the output has no column for (2,779 to 2,705
-            // instructions per row).
-            const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today, account::Forms::Electronic);
-            // The notes looked at once (asking the answer for each cost about 50 more of 2,670 instructions per row).
-            const NoteSet notes(answer);
-            const bool withIban = hasIban(answer, notes);
+            std::array<char, 32> bankScratch;
+            std::array<char, 32> accountScratch;
+            const auto cell = [](std::string_view raw, std::array<char, 32> &scratch) {
+                return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
+            };
+            // Without the paper forms, which the output has no column for.
+            const account::Answer answer = account::answer(
+                data, { "DE", cell(reader.field(bankIndex), bankScratch), cell(reader.field(accountIndex), accountScratch) }, account::Forms::Electronic);
+            const bool withIban = answer.withIban;
             // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
-            const bankdata::Bank *bank = withIban ? answer.bank : answer.enteredBank;
+            const bankdata::Bank *bank = answer.bank;
             const std::string_view bic = bank ? bank->bic : std::string_view();
             const std::string_view name = bank ? bank->name : std::string_view();
-            // Whether a bank's texts need quotes is found once per bank, not once per row.
-            Quoting quoting = Quoting::None;
-            if (bank) {
-                const std::size_t at = std::size_t(bank - table.banks().data());
-                quoting = Quoting::Needed;
-                if (at < textQuoting.size()) {
-                    if (textQuoting[at] == Quoting::Unknown)
-                        textQuoting[at] = needsQuotes(bic, separator) || needsQuotes(name, separator) ? Quoting::Needed : Quoting::None;
-                    quoting = textQuoting[at];
-                }
-            }
-            const std::optional<account::Note> note = notes.accountNote();
-            // One buffer for every row's note (a string per note was about 100 instructions per row).
-            noteText.clear();
-            if (note)
-                account::appendNoteText(noteText, answer, *note, table.edition(), language);
-
-            // The new columns go straight into the writer's buffer, whose room is looked at once for
-            // all of them (a look for each piece, and the writer's state read and written again
-            // around each copy, was about 180 of quindle-iban's 2,100 instructions per row in this
-            // loop and the writer, now 135).
-            char *out = writer.reserve(
-                fieldRoom({ answer.iban.data(), answer.iban.size() }) + fieldRoom(bic) + fieldRoom(name) + fieldRoom(noteText) + lineEnd.size());
-            *out++ = separator;
+            std::string_view iban;
             if (withIban) {
                 ++summary.formed;
-                summary.changed += notes.has(account::Note::RuleChangedIban);
+                summary.changed += answer.has(account::Note::RuleChangedIban);
                 summary.checkWarnings += answer.check == checkdigits::Result::Invalid;
-                out = put(out, { answer.iban.data(), answer.iban.size() });
+                iban = { answer.iban.data(), answer.iban.size() };
             } else
                 ++summary.withoutIban;
-            if (quoting == Quoting::None) {
-                *out++ = separator;
-                out = put(out, bic);
-                *out++ = separator;
-                out = put(out, name);
-            } else {
-                out = putField(out, bic, separator);
-                out = putField(out, name, separator);
-            }
-            // Most rows have no note: just the separator.
-            if (noteText.empty())
-                *out++ = separator;
-            else
-                out = putField(out, noteText, separator);
-            writer.commit(put(out, lineEnd));
-            summary.dataOutdated = summary.dataOutdated || notes.has(account::Note::DataOutdated);
+            // Every note of the row, but the data's age, which the summary says once.
+            noteText = account::joinedNotes(answer, table.edition(), language, false);
+            noteFurtherFields();
+            writeRow(iban, bic, name, noteText);
         }
-        progress.update(summary.rows, reader.bytesRead());
+        progress.update(summary.rows, bytesRead);
     }
-    if (!writer.flush())
+    if (!finishOutput(writer))
         return fail("cannot write the output");
     if (status != CsvReader::Status::End)
         return readFailure(status);
 
     progress.clear();
+    summary.replaced = encoder ? encoder->replaced() : 0;
+    summary.dataOutdated = data.outdated() && summary.rows > 0;
     std::string report = summaryText(summary);
     if (summary.dataOutdated) {
         account::Answer outdated;

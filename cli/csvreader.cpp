@@ -21,22 +21,46 @@ std::array<bool, 256> stopBytes(char separator)
     return stops;
 }
 
-// Looks for the end of the first line of "text" (a line end outside quotes) and counts the
-// semicolons and commas before it; returns whether the line end is in "text".
-bool scanFirstLine(std::string_view text, std::size_t &semicolons, std::size_t &commas)
+// The separators that the first line is searched for, in the order in which they win a tie.
+constexpr char separatorChoices[] = { ';', '\t', ',' };
+
+// Looks for the end of the first line of "text" (a line end outside quotes, and of a carriage
+// return the byte after it, or the end of the input when "complete") and counts each separator
+// of `separatorChoices` before it into "counts"; returns the line's length without its end, or
+// npos when the line end is not in "text".
+std::size_t scanFirstLine(std::string_view text, bool complete, std::array<std::size_t, 3> &counts)
 {
+    counts = {};
     bool quoted = false;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '"')
             quoted = !quoted;
-        else if (!quoted && (c == '\n' || c == '\r'))
-            return true;
-        else if (!quoted && c == ';')
-            ++semicolons;
-        else if (!quoted && c == ',')
-            ++commas;
+        else if (!quoted && c == '\n')
+            return i;
+        else if (!quoted && c == '\r')
+            return i + 1 < text.size() || complete ? i : std::string_view::npos;
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            counts[k] += !quoted && c == separatorChoices[k];
     }
-    return false;
+    return complete ? text.size() : std::string_view::npos;
+}
+
+// Returns the length of the line end at the start of "text" (0 when there is none).
+std::size_t lineEndLength(std::string_view text)
+{
+    if (text.starts_with("\r\n"))
+        return 2;
+    return text.starts_with('\n') || text.starts_with('\r') ? 1 : 0;
+}
+
+// Returns how many line ends "text" holds (CRLF counts once).
+std::uint64_t countLineEnds(std::string_view text)
+{
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        count += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    return count;
 }
 
 } // namespace
@@ -72,30 +96,44 @@ CsvReader::Refill CsvReader::refill()
 CsvReader::Refill CsvReader::start()
 {
     m_started = true;
-    // Enough of the input to see the byte-order mark and, to find the separator, the first line.
     const char *data = m_buffer.get();
-    const auto hasMark = [&]() { return m_end >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0; };
-    std::size_t semicolons = 0;
-    std::size_t commas = 0;
-    const auto firstLine = [&]() {
-        semicolons = commas = 0;
-        const std::size_t from = hasMark() ? 3 : 0;
-        return scanFirstLine({ data + from, m_end - from }, semicolons, commas);
+    std::array<std::size_t, 3> counts {};
+    // The length of the line at m_position, npos when its end is not in the buffer.
+    const auto firstLine = [&]() { return scanFirstLine({ data + m_position, m_end - m_position }, m_eof, counts); };
+    // Reads until the buffer holds "least" bytes and the line at m_position (or as much of it as fits).
+    const auto fill = [&](std::size_t least) {
+        while (!m_eof && (m_end < least || firstLine() == std::string_view::npos)) {
+            const Refill result = refill();
+            if (result != Refill::Done)
+                return result;
+        }
+        return Refill::Done;
     };
-    while (!m_eof && !(m_end >= 3 && firstLine())) {
-        const Refill result = refill();
-        if (result == Refill::Error)
-            return result;
-        if (result == Refill::Full)
-            break;
-    }
-    firstLine();
-    if (hasMark()) {
+    if (fill(3) == Refill::Error)
+        return Refill::Error;
+    if (m_end >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
         m_byteOrderMark = true;
         m_position = 3;
     }
-    if (m_separator == 0)
-        m_separator = commas > semicolons ? ',' : ';';
+    // Excel's first line "sep=;" names the separator; it is handed out apart from the records.
+    const std::string_view rest(data + m_position, m_end - m_position);
+    if (rest.size() >= 5 && rest.starts_with("sep=") && rest[4] != '"' && rest[4] != '\0' && firstLine() == 5) {
+        const std::size_t length = 5 + lineEndLength(rest.substr(5));
+        m_separatorLine.assign(rest.substr(0, length));
+        m_position += length;
+        m_nextLine = 2;
+        if (m_separator == 0)
+            m_separator = rest[4];
+    }
+    if (m_separator == 0) {
+        if (fill(0) == Refill::Error)
+            return Refill::Error;
+        firstLine();
+        std::size_t most = 0;
+        for (std::size_t k = 1; k < counts.size(); ++k)
+            most = counts[k] > counts[most] ? k : most;
+        m_separator = separatorChoices[most];
+    }
     m_stops = stopBytes(m_separator);
     return Refill::Done;
 }
@@ -135,8 +173,13 @@ CsvReader::Parse CsvReader::parseRecord()
     std::size_t i = start;
     std::size_t fields = 0;
     std::size_t fieldStart = i;
+    bool quoted = false;
     const auto finish = [&](std::size_t textEnd, std::size_t lineEndLength, bool open = false) {
         m_open = open;
+        // Line ends inside quotes are rare: they are counted only in a record with a quote.
+        m_line = m_nextLine;
+        m_nextLine += 1 + (quoted ? countLineEnds({ data + start, textEnd - start }) : 0);
+        m_openQuoteLine = open ? m_line + countLineEnds({ data + start, fieldStart - start }) : 0;
         if (fields < maxFields)
             m_fields[fields] = { data + fieldStart, textEnd - fieldStart };
         m_fieldCount = fields + 1;
@@ -149,6 +192,7 @@ CsvReader::Parse CsvReader::parseRecord()
         // Never true at the sentinel: no need to ask whether "i" is before the end.
         if (data[i] == '"') {
             // A quoted stretch: up to the quote that is not doubled.
+            quoted = true;
             ++i;
             for (;;) {
                 const void *quote = std::memchr(data + i, '"', end - i);
@@ -158,8 +202,6 @@ CsvReader::Parse CsvReader::parseRecord()
                     return finish(end, 0, true);
                 }
                 i = std::size_t(static_cast<const char *>(quote) - data) + 1;
-                if (i == end && !m_eof)
-                    return Parse::NeedMore; // a doubled quote or the closing one?
                 if (i < end && data[i] == '"') {
                     ++i;
                     continue;
@@ -167,26 +209,8 @@ CsvReader::Parse CsvReader::parseRecord()
                 break;
             }
         }
-        // Four bytes a step, each looked at before the next is read, so that nothing past the
-        // sentinel is (a byte at a time was about 150 of quindle-iban's 2,200 instructions per
-        // row, now 100).
-        const auto stops = [this](char c) { return m_stops[static_cast<unsigned char>(c)]; };
-        for (;; i += 4) {
-            if (stops(data[i]))
-                break;
-            if (stops(data[i + 1])) {
-                i += 1;
-                break;
-            }
-            if (stops(data[i + 2])) {
-                i += 2;
-                break;
-            }
-            if (stops(data[i + 3])) {
-                i += 3;
-                break;
-            }
-        }
+        while (!m_stops[static_cast<unsigned char>(data[i])])
+            ++i;
         if (i == end) {
             if (!m_eof)
                 return Parse::NeedMore;

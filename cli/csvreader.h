@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // Reads CSV as spreadsheets write it (RFC 4180 quoting, LF, CRLF or CR line ends, UTF-8 with or
-// without a byte-order mark), one record at a time, through one fixed buffer: memory stays the
+// without a byte-order mark, Excel's "sep=" line), one record at a time, through one fixed buffer: memory stays the
 // same whatever the size of the input. A record is handed out as its raw text and the raw text of
 // its fields (quotes included), views into the buffer that stay valid until the next call of
 // `next`; `unquote` gives a field's value.
@@ -39,9 +40,9 @@ public:
         ReadError, // the source failed
     };
 
-    // Reads from "source" with the field separator "separator" (0: found from the first line,
-    // ';' or ',' whichever occurs more often outside quotes, ';' on a tie) through a buffer of
-    // "capacity" bytes, the longest record that can be read.
+    // Reads from "source" with the field separator "separator" (0: named by a "sep=" line, else
+    // found from the first line: ';', tab or ',', whichever occurs most often outside quotes, in
+    // that order on a tie) through a buffer of "capacity" bytes, the longest record that can be read.
     explicit CsvReader(Source source, char separator = 0, std::size_t capacity = defaultCapacity);
 
     // Reads the next record.
@@ -54,12 +55,18 @@ public:
     std::size_t fieldCount() const { return m_fieldCount; }
     // Whether the current record's last field is a quoted field that the input leaves open.
     bool leftOpen() const { return m_open; }
+    // The line (from 1) where the current record starts, and where its open quote is, if any.
+    std::uint64_t line() const { return m_line; }
+    std::uint64_t openQuoteLine() const { return m_openQuoteLine; }
     // Returns the raw text of field "index" (from 0; quotes included), empty past the kept fields.
     std::string_view field(std::size_t index) const { return index < m_fieldCount && index < maxFields ? m_fields[index] : std::string_view(); }
 
     // The separator in use (known after the first call of `next`).
     char separator() const { return m_separator; }
     bool hadByteOrderMark() const { return m_byteOrderMark; }
+    // Excel's first line that names the separator ("sep=;" and its line end), empty when the
+    // input has none; it is no record.
+    std::string_view separatorLine() const { return m_separatorLine; }
     // Bytes taken from the source so far.
     std::uint64_t bytesRead() const { return m_bytesRead; }
 
@@ -80,6 +87,10 @@ private:
     bool m_started = false;
     bool m_byteOrderMark = false;
     std::uint64_t m_bytesRead = 0;
+    std::string m_separatorLine;
+    std::uint64_t m_nextLine = 1; // the line where the next record starts
+    std::uint64_t m_line = 0;
+    std::uint64_t m_openQuoteLine = 0;
 
     std::string_view m_record;
     std::string_view m_lineEnd;

@@ -7,21 +7,14 @@
 namespace cli
 {
 
-bool needsQuotes(std::string_view value, char separator)
-{
-    // Four searches by the library (memchr), each far quicker per byte than one loop that asks four
-    // questions of each byte (a note's field was about 440 instructions, now 210; one row in seven
-    // has a note).
-    constexpr auto npos = std::string_view::npos;
-    return value.find(separator) != npos || value.find('"') != npos || value.find('\n') != npos || value.find('\r') != npos;
-}
-
 CsvWriter::CsvWriter(Sink sink, char separator, std::size_t capacity)
     : m_sink(std::move(sink))
     , m_separator(separator)
     , m_capacity(std::max<std::size_t>(capacity, 1))
     , m_buffer(new char[m_capacity])
 {
+    for (const char c : { separator, '"', '\n', '\r' })
+        m_special[static_cast<unsigned char>(c)] = true;
 }
 
 void CsvWriter::writeSlow(std::string_view text)
@@ -36,30 +29,15 @@ void CsvWriter::writeSlow(std::string_view text)
     }
 }
 
-void CsvWriter::makeRoom(std::size_t size)
+void CsvWriter::writeQuoted(std::string_view value)
 {
-    flush();
-    // Only a piece longer than the whole buffer grows it: a row's new columns through a buffer of a
-    // few bytes, as tests use. The size of the input has no say in it.
-    if (size > m_capacity) {
-        m_buffer.reset(new char[size]);
-        m_capacity = size;
-    }
-}
-
-char *putField(char *at, std::string_view value, char separator)
-{
-    *at++ = separator;
-    if (!needsQuotes(value, separator))
-        return put(at, value);
-    *at++ = '"';
+    write('"');
     for (std::size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
-        at = put(at, value.substr(0, quote + 1));
-        *at++ = '"';
+        write(value.substr(0, quote + 1));
+        write('"');
     }
-    at = put(at, value);
-    *at++ = '"';
-    return at;
+    write(value);
+    write('"');
 }
 
 bool CsvWriter::flush()

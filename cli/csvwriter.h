@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cassert>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -16,21 +16,6 @@ namespace cli
 
 // Takes the bytes "text"; returns false when they cannot be written.
 using Sink = std::function<bool(std::string_view text)>;
-
-// Puts "text" at "at", where there is room for it; returns the end of what was put.
-inline char *put(char *at, std::string_view text)
-{
-    std::char_traits<char>::copy(at, text.data(), text.size());
-    return at + text.size();
-}
-
-// Returns the most bytes that `putField` puts for "value": the separator, quotes and each quote
-// doubled.
-constexpr std::size_t fieldRoom(std::string_view value) { return 2 * value.size() + 3; }
-
-// Puts the separator "separator" and then the field with value "value", quoted when needed, at
-// "at", where there is room for `fieldRoom(value)` bytes; returns the end of what was put.
-char *putField(char *at, std::string_view value, char separator);
 
 class CsvWriter
 {
@@ -56,23 +41,28 @@ public:
         m_buffer[m_length++] = c;
     }
     // Appends the separator and then the field with value "value", quoted when needed.
-    void writeField(std::string_view value) { commit(putField(reserve(fieldRoom(value)), value, m_separator)); }
-
-    // Returns where "size" bytes may go behind what the buffer holds, handing it to the sink first
-    // when they do not fit (and growing it when they do not fit into it at all); `commit` then
-    // takes the end of what was put there. For the pieces of a row, whose room is then looked at
-    // once, not for each piece.
-    char *reserve(std::size_t size)
+    void writeField(std::string_view value)
     {
-        if (size > m_capacity - m_length)
-            makeRoom(size);
-        return m_buffer.get() + m_length;
+        write(m_separator);
+        writeValue(value);
     }
-    // Takes "end", the end of what was put at `reserve`'s place, as the end of the buffered bytes.
-    void commit(const char *end)
+    // Appends the field with value "value", quoted when needed, without a separator before it.
+    void writeValue(std::string_view value)
     {
-        assert(end >= m_buffer.get() + m_length && end <= m_buffer.get() + m_capacity);
-        m_length = std::size_t(end - m_buffer.get());
+        if (needsQuotes(value))
+            writeQuoted(value);
+        else
+            write(value);
+    }
+    // Returns whether "value" must be quoted: whether it holds the separator, a quote or a line end.
+    bool needsQuotes(std::string_view value) const
+    {
+        // A look at each byte, in a table as the reader's: this runs for every added field of every row.
+        for (const char c : value) {
+            if (m_special[static_cast<unsigned char>(c)])
+                return true;
+        }
+        return false;
     }
 
     // Hands what is buffered to the sink; returns false when anything could not be written.
@@ -82,7 +72,7 @@ public:
 
 private:
     void writeSlow(std::string_view text);
-    void makeRoom(std::size_t size);
+    void writeQuoted(std::string_view value);
 
     Sink m_sink;
     char m_separator;
@@ -90,9 +80,7 @@ private:
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_length = 0;
     bool m_failed = false;
+    std::array<bool, 256> m_special {}; // the bytes that make a field need quotes
 };
-
-// Returns whether "value" must be quoted as a field with separator "separator".
-bool needsQuotes(std::string_view value, char separator);
 
 } // namespace cli

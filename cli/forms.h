@@ -14,9 +14,9 @@ class Table;
 namespace cli
 {
 
-// Prints the IBAN of the one account of "options", answered from the bank data "table", to "io";
-// returns the exit status.
-int runSingle(const Options &options, const bankdata::Table &table, Io &io);
+// Prints the IBAN of the one account of "options", answered from the bank data "table" (which
+// "dataText" names for --verbose), to "io"; returns the exit status.
+int runSingle(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io);
 
 // Converts the CSV from "input" (of "inputSize" bytes when known, else 0) to io.out, as
 // "options" ask, answering from the bank data "table", with the summary on io.err; returns the

@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
 #include "cli.h"
+#include "files.h"
 
+#include "lngcode.h"
 #include "userbankfile.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +35,74 @@ Sink fileSink(int file)
     };
 }
 
+std::optional<FileId> idOf(const struct stat &status)
+{
+    if (!S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileId { std::uint64_t(status.st_dev), std::uint64_t(status.st_ino) };
+}
+
 } // namespace
+
+std::optional<FileId> regularFileId(int descriptor)
+{
+    struct stat status {
+    };
+    return ::fstat(descriptor, &status) == 0 ? idOf(status) : std::nullopt;
+}
+
+std::optional<FileId> regularFileId(const std::string &path)
+{
+    struct stat status {
+    };
+    return ::stat(path.c_str(), &status) == 0 ? idOf(status) : std::nullopt;
+}
+
+OutputFile::OutputFile(std::string target)
+    : m_target(std::move(target))
+{
+    // Beside the target, so that the rename stays on one file system.
+    const std::filesystem::path path(m_target);
+    m_temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    m_file = ::mkstemp(m_temporary.data());
+    if (m_file < 0) {
+        m_error = "cannot create a file beside \"" + m_target + "\": " + std::strerror(errno);
+        m_temporary.clear();
+        return;
+    }
+    // The permissions of the file it replaces, or those of a new file.
+    struct stat status {
+    };
+    if (::stat(m_target.c_str(), &status) == 0)
+        ::fchmod(m_file, status.st_mode & 07777);
+    else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(m_file, 0666 & ~mask);
+    }
+}
+
+OutputFile::~OutputFile()
+{
+    if (m_file >= 0)
+        ::close(m_file);
+    if (!m_committed && !m_temporary.empty())
+        ::unlink(m_temporary.c_str());
+}
+
+Sink OutputFile::sink() { return fileSink(m_file); }
+
+bool OutputFile::commit()
+{
+    const int file = m_file;
+    m_file = -1;
+    if (::close(file) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        m_error = "cannot write \"" + m_target + "\": " + std::strerror(errno);
+        return false;
+    }
+    m_committed = true;
+    return true;
+}
 
 Io standardIo()
 {
@@ -46,6 +118,8 @@ Io standardIo()
     };
     if (::fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode))
         io.inputSize = std::uint64_t(status.st_size);
+    io.inputFile = regularFileId(STDIN_FILENO);
+    io.outputFile = regularFileId(STDOUT_FILENO);
     io.out = fileSink(STDOUT_FILENO);
     io.err = fileSink(STDERR_FILENO);
     io.errIsTerminal = ::isatty(STDERR_FILENO) == 1;
@@ -55,7 +129,8 @@ Io standardIo()
     char date[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
     io.today = date;
-    io.dataFolder = bankdata::userDataFolder();
+    io.dataFolders = bankdata::dataFolders();
+    io.language = registry::languageOf(registry::LngCode()) == u"de" ? account::Language::German : account::Language::English;
     return io;
 }
 

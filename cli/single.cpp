@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms.h"
 
+#include "notetext.h"
 #include "words.h"
 
 namespace cli
@@ -10,84 +11,72 @@ namespace cli
 namespace
 {
 
-std::string_view checkWord(checkdigits::Result result)
+// The lines of --verbose after the IBAN, or after the reason there is none: one "key: value" each,
+// in the words of the window's tool tips, the bank data "dataText" last.
+std::string details(const account::Answer &answer, const bankdata::Edition &edition, std::string_view dataText, account::Language language)
 {
-    switch (result) {
-    case checkdigits::Result::Valid:
-        return "valid";
-    case checkdigits::Result::Invalid:
-        return "invalid";
-    case checkdigits::Result::NotCheckable:
-        return "not checkable";
-    case checkdigits::Result::UnknownMethod:
-        break;
-    }
-    return "unknown method";
-}
-
-std::string ruleText(int rule)
-{
-    if (rule < 0)
-        return "unknown";
-    std::string text = account::ruleNumber(rule) + " (version ";
-    text += char('0' + rule % 100 / 10);
-    text += char('0' + rule % 10);
-    return text + ")";
-}
-
-// The lines of --verbose after the IBAN: one "key: value" each.
-std::string details(const account::Answer &answer, const bankdata::Edition &edition, account::Language language)
-{
-    std::string lines = "paper: " + std::string(answer.paper.data(), answer.paper.size()) + "\n";
+    std::string lines;
+    const auto line = [&lines](std::string_view key, std::string_view value) {
+        lines += key;
+        lines += ": ";
+        lines += value;
+        lines += '\n';
+    };
+    if (answer.withIban)
+        line("paper", { answer.paper.data(), answer.paper.size() });
     if (answer.bank) {
-        lines += "bank: " + std::string(answer.bank->name) + "\n";
-        lines += "bic: " + std::string(answer.bank->bic) + "\n";
+        // The rule and the check follow as they applied to this account.
+        for (const account::Detail &detail : account::bankDetails(*answer.bank, edition, language))
+            if (detail.key != "bank's rule" && detail.key != "check method" && detail.key != "data")
+                line(detail.key, detail.value);
     }
-    lines += "rule: " + ruleText(answer.rule) + "\n";
-    lines += "check: " + std::string(checkWord(answer.check));
-    if (!answer.checkMethod.empty())
-        lines += " (method " + std::string(answer.checkMethod) + ")";
-    lines += "\n";
-    for (int i = 0; i < answer.noteCount; ++i)
-        lines += "note: " + account::noteText(answer, answer.notes[i], edition, language) + "\n";
+    if (answer.withIban || answer.has(account::Note::NoIban)) {
+        line("rule", account::ruleText(answer.rule, language));
+        line("check", account::checkText(answer.check, answer.checkMethod, language));
+    }
+    for (const account::Note note : answer.noteList())
+        line("note", account::noteText(answer, note, edition, language));
+    line("data", dataText);
     return lines;
 }
 
 } // namespace
 
-int runSingle(const Options &options, const bankdata::Table &table, Io &io)
+int runSingle(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io)
 {
-    const account::Language language = options.english ? account::Language::English : account::Language::German;
-    std::array<char, 32> bankScratch;
-    std::array<char, 32> accountScratch;
-    const std::string_view bankCode = cleanNumber(options.bankCode, bankScratch);
-    const std::string_view accountNumber = cleanNumber(options.accountNumber, accountScratch);
-    if (const InputProblem problem = inputProblem(bankCode, accountNumber); problem != InputProblem::None) {
-        const std::string &given = problem == InputProblem::BankCode ? options.bankCode : options.accountNumber;
-        io.err("quindle-iban: " + std::string(problemText(problem, account::Language::English)) + ": \"" + given + "\"\n");
-        return BadInput;
-    }
-
-    const account::Answer answer = account::answer(table, bankCode, accountNumber, io.today);
+    const account::Language language = languageOf(options, io.language);
+    const account::Data data(table, io.today);
+    const account::Answer answer = account::answer(data, { "DE", options.bankCode, options.accountNumber });
     const auto text = [&](account::Note note) { return account::noteText(answer, note, table.edition(), language); };
-    const NoteSet notes(answer);
-    if (!hasIban(answer, notes)) {
-        const std::optional<account::Note> reason = notes.accountNote();
-        io.err("quindle-iban: " + (reason ? text(*reason) : std::string("no IBAN")) + "\n");
-        return NoIban;
+
+    if (!answer.withIban) {
+        const account::Note reason = answer.notes[0];
+        std::string message = "quindle-iban: " + text(reason);
+        if (account::isBadForm(reason)) {
+            const bool aboutBankCode = reason == account::Note::BankCodeIncomplete || reason == account::Note::BankCodeMalformed;
+            message += ": \"" + (aboutBankCode ? options.bankCode : options.accountNumber) + "\"";
+        }
+        message += '\n';
+        if (options.verbose)
+            message += details(answer, table.edition(), dataText, language);
+        io.err(message);
+        return account::isBadForm(reason) ? BadInput : NoIban;
     }
 
     std::string out(answer.iban.data(), answer.iban.size());
     out += '\n';
     if (options.verbose)
-        out += details(answer, table.edition(), language);
-    io.out(out);
+        out += details(answer, table.edition(), dataText, language);
+    if (!io.out(out)) {
+        io.err(writeFailedText(language));
+        return BadInput;
+    }
     // Without --verbose the warnings still reach the user, apart from the script's output.
     if (!options.verbose) {
         std::string warnings;
-        for (int i = 0; i < answer.noteCount; ++i) {
-            if (answer.notes[i] != account::Note::RuleChangedIban)
-                warnings += "quindle-iban: " + text(answer.notes[i]) + "\n";
+        for (const account::Note note : answer.noteList()) {
+            if (note != account::Note::RuleChangedIban)
+                warnings += "quindle-iban: " + text(note) + "\n";
         }
         if (!warnings.empty())
             io.err(warnings);

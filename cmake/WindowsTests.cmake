@@ -18,17 +18,7 @@ ExternalProject_Add(windows_tests
     INSTALL_COMMAND ""
     USES_TERMINAL_BUILD ON)
 
-add_test(NAME windows_under_wine
-    COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-wine-tests.sh ${_windowsBuild}
-        ${_windowsBuild}/registry/tests/registry_windows_test.exe
-        ${_windowsBuild}/registry/tests/registry_test.exe
-        ${_windowsBuild}/version/tests/progver_test.exe
-        ${_windowsBuild}/digits/tests/digits_test.exe
-        ${_windowsBuild}/iban/tests/iban_test.exe
-        ${_windowsBuild}/bankdata/tests/bankdata_test.exe
-        ${_windowsBuild}/checkdigits/tests/checkdigits_test.exe
-        ${_windowsBuild}/bankdata/tests/bundesbankfile_test.exe
-        ${_windowsBuild}/ibanrules/tests/ibanrules_test.exe
-        ${_windowsBuild}/account/tests/account_test.exe
-        ${_windowsBuild}/account/tests/givenibanverdict_test.exe)
-set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)
+# Every test of the cross build whose command is a Windows program runs under Wine: the tests'
+# own CMakeLists.txt name them, and run-wine-tests.sh asks that build's CTest for them.
+add_test(NAME windows_under_wine COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-wine-tests.sh ${_windowsBuild})
+set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600 LABELS windows)

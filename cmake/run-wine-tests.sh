@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs cross-compiled test executables under Wine in a throwaway prefix.
-# Usage: run-wine-tests.sh BUILD_DIR TEST.exe...
+# Runs the test programs of a cross-compiled build under Wine in a throwaway prefix: every test of
+# that build whose command is a Windows program (.exe), as its CTest lists them.
+# Usage: run-wine-tests.sh BUILD_DIR
 set -euo pipefail
-shift # the build folder only names what CTest depends on
+build=$1
+mapfile -t tests < <(ctest --test-dir "$build" -N -V | sed -n 's/^[0-9]*: Test command: \([^ ]*\.exe\)$/\1/p')
+[ ${#tests[@]} -gt 0 ] || { echo "no Windows test programs in $build" >&2; exit 1; }
 wine=$(command -v wine64 || true)
 [ -n "$wine" ] || wine=/usr/lib/wine/wine64
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
@@ -30,7 +33,7 @@ mkdir -p "$WINEPREFIX"
 "$wine" cmd /c exit >/dev/null 2>&1 || true
 
 status=0
-for test in "$@"; do
+for test in "${tests[@]}"; do
     echo "== $(basename "$test") under Wine"
     "$wine" "$test" || status=1
 done

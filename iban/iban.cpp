@@ -103,12 +103,14 @@ template <typename Char> void writePaperForm(std::basic_string_view<Char> electr
     }
 }
 
+// Writes the electronic form of the IBAN of "bankCode", "accountNumber" and "countryCode" to "out",
+// which has room for the country code and 22 more characters. Inline, as each computation is this
+// one function with its callers' buffers around it.
 template <typename Char>
-void computeElectronic(std::basic_string_view<Char> bankCode, std::basic_string_view<Char> accountNumber, std::basic_string_view<Char> countryCode,
-    std::basic_string<Char> &electronic)
+inline void writeElectronic(
+    std::basic_string_view<Char> bankCode, std::basic_string_view<Char> accountNumber, std::basic_string_view<Char> countryCode, Char *out)
 {
-    electronic.resize(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
-    Char *checkDigits = electronic.data();
+    Char *checkDigits = out;
     for (const Char c : countryCode) // two characters, as a rule: a loop, not a call to memmove
         *checkDigits++ = c;
     Char *const bankData = checkDigits + 2;
@@ -123,6 +125,14 @@ void computeElectronic(std::basic_string_view<Char> bankCode, std::basic_string_
     const unsigned checkValue = 98 - unsigned(number * 100 % 97);
     checkDigits[0] = Char('0' + checkValue / 10);
     checkDigits[1] = Char('0' + checkValue % 10);
+}
+
+template <typename Char>
+void computeElectronic(std::basic_string_view<Char> bankCode, std::basic_string_view<Char> accountNumber, std::basic_string_view<Char> countryCode,
+    std::basic_string<Char> &electronic)
+{
+    electronic.resize(countryCode.size() + 2 + kBankCodeLength + kAccountNumberLength);
+    writeElectronic(bankCode, accountNumber, countryCode, electronic.data());
 }
 
 template <typename Char>
@@ -160,6 +170,25 @@ void computeInto(std::string_view bankCode, std::string_view accountNumber, std:
 void computeElectronicInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, std::string &electronic)
 {
     computeElectronic(bankCode, accountNumber, countryCode, electronic);
+}
+
+Iban22 compute22(std::string_view countryCode, std::string_view bankCode, std::string_view accountNumber, bool withPaper)
+{
+    Iban22 result;
+    if (countryCode.size() != 2)
+        countryCode = "??";
+    writeElectronic(bankCode, accountNumber, countryCode, result.electronic.data());
+    if (withPaper) {
+        // 22 characters make five groups of four and one of two: no blank at the end.
+        const char *in = result.electronic.data();
+        char *out = result.paper.data();
+        for (std::size_t i = 0; i < result.electronic.size(); ++i) {
+            if (i > 0 && i % 4 == 0)
+                *out++ = ' ';
+            *out++ = in[i];
+        }
+    }
+    return result;
 }
 
 unsigned checkRemainder(std::string_view electronic)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,22 @@ void computeElectronicInto(std::u16string_view bankCode, std::u16string_view acc
 Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
 
 // The same computation on ASCII text ("bankCode", "accountNumber", "countryCode"), into "result"
-// or "electronic": the command line's bank codes and account numbers are bytes, and widening them
-// to UTF-16 and back cost about 140 of its 2,400 instructions per row.
+// or "electronic": the command line's bank codes and account numbers are bytes, which need not be
+// widened to UTF-16 and back for every row of a file.
 void computeInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, AsciiIban &result);
 void computeElectronicInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, std::string &electronic);
+
+// Both forms of an IBAN of 22 characters: a country code, two check digits, 8 and 10 characters.
+struct Iban22 {
+    std::array<char, 22> electronic {};
+    std::array<char, 27> paper {}; // groups of four separated by a blank; zeros when not asked for
+};
+
+// Returns the IBAN of the country code "countryCode" (two capital letters), the first part
+// "bankCode" (8 characters) and the second part "accountNumber" (up to 10, padded with "0"), all
+// digits or capital letters; "withPaper" false leaves the paper form out, for a caller without use
+// for it.
+Iban22 compute22(std::string_view countryCode, std::string_view bankCode, std::string_view accountNumber, bool withPaper = true);
 
 // Returns the remainder modulo 97 of the number that the IBAN "electronic" (electronic form) stands
 // for once its first four characters are moved to its end, read as above: 1 when its check digits

@@ -3,12 +3,12 @@
 #include "ibanrules.h"
 
 #include "bankdata.h"
-#include "digits.h"
 #include "ibanrules_internal.h"
 #include "ruletables.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace ibanrules
 {
@@ -21,17 +21,17 @@ using BankCode = std::array<char, 8>;
 
 template <std::size_t N> std::string_view view(const std::array<char, N> &digits) { return { digits.data(), N }; }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Copies "text" into "field", after as many zeros as make up its width; returns false, leaving
 // "field" undefined, when "text" is empty, longer than "field" or holds anything but digits.
-// Copied first and judged eight bytes at a time (digits.h).
 template <std::size_t N> bool readDigits(std::string_view text, std::array<char, N> &field)
 {
-    static_assert(N >= 8 && N <= 16, "two overlapping words of eight bytes cover it");
-    if (text.empty() || text.size() > N)
+    if (text.empty() || text.size() > N || !std::all_of(text.begin(), text.end(), isDigit))
         return false;
     field.fill('0');
     std::copy(text.begin(), text.end(), field.end() - text.size());
-    return digits::isDigitWord(digits::load<std::uint64_t>(field.data())) && digits::isDigitWord(digits::load<std::uint64_t>(field.data() + N - 8));
+    return true;
 }
 
 // Digit "position" (1 for the leftmost, 10 for the rightmost) of a padded account number.
@@ -88,13 +88,13 @@ bool replaceSpecialAccount(Outcome &outcome, std::span<const tables::SpecialAcco
 {
     if (table.empty())
         return false;
-    // A table lists a bank code in every row or in none. The two numbers as one key take one
-    // comparison per step of the search.
-    const auto keyOf = [](std::uint64_t bankCode, std::uint64_t account) { return bankCode * 10000000000 + account; };
-    const std::uint64_t key = keyOf(table.front().bankCode != 0 ? valueOf(bankCode) : 0, valueOf(outcome.accountNumber));
-    const auto entry
-        = std::lower_bound(table.begin(), table.end(), key, [&](const tables::SpecialAccount &e, std::uint64_t k) { return keyOf(e.bankCode, e.account) < k; });
-    if (entry == table.end() || keyOf(entry->bankCode, entry->account) != key)
+    // A table lists a bank code in every row or in none; its rows are in the order of bank code,
+    // then account number, which the pair of both compares as it stands.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    const auto keyOf = [](const tables::SpecialAccount &e) { return Key { e.bankCode, e.account }; };
+    const Key key { table.front().bankCode != 0 ? valueOf(bankCode) : 0, valueOf(outcome.accountNumber) };
+    const auto entry = std::lower_bound(table.begin(), table.end(), key, [&](const tables::SpecialAccount &e, const Key &k) { return keyOf(e) < k; });
+    if (entry == table.end() || keyOf(*entry) != key)
         return false;
     std::copy(entry->newAccount.begin(), entry->newAccount.end(), outcome.accountNumber.begin());
     if (!entry->newBankCode.empty()) {
@@ -124,8 +124,7 @@ void applyCommerzbank(Outcome &outcome, const BankCode &bankCode, std::string_vi
     if (!replaceSpecialAccount(outcome, tables::rule0005SpecialAccounts, bankCode) && lacksSubAccount(outcome.accountNumber, checkMethod))
         outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
     const auto &excluded = tables::rule0005ExcludedBankCodes;
-    // The range first: it rules out nearly every account without a search of the bank codes (the
-    // search first was about 60 of quindle-iban's 2,530 instructions per row).
+    // The range first: it rules out nearly every account without a search of the bank codes.
     if (inRange(valueOf(outcome.accountNumber), 998000000, 999499999) && std::binary_search(excluded.begin(), excluded.end(), valueOf(bankCode)))
         refuse(outcome, Refusal::AccountRefused);
 }
@@ -386,18 +385,12 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
         return outcome;
     }
     outcome.rule = rule;
-    // Rule 0000, that of most banks, changes nothing: answered here without the call and the
-    // comparisons (about 35 of quindle-iban's 2,200 instructions per row).
-    if (rule == 0)
-        return outcome;
     const BankCode enteredBankCode = outcome.bankCode;
     const Account entered = outcome.accountNumber;
     if (!applyRule(rule, outcome, enteredBankCode, bank ? bank->checkMethod : std::string_view {})) {
         outcome.status = RuleStatus::UnknownRule;
         return outcome;
     }
-    // Arrays of a fixed size: comparing the views called two functions for every account (about 50
-    // of quindle-iban's 2,620 instructions per row).
     outcome.changed = outcome.formed && (outcome.bankCode != enteredBankCode || outcome.accountNumber != entered);
     return outcome;
 }

@@ -8,9 +8,9 @@
 
 // The IBAN rules' tables, generated at build time from data/iban-rules/*.tsv (generate_tables.cmake).
 // Every table is sorted by its key (the leading fields). The keys are the numbers that the digits
-// stand for, so that a search compares integers: comparing texts was about 80 of quindle-iban's
-// 2,200 instructions per row, mostly for the Commerzbank's special accounts, now 49. The
-// replacements are digits of fixed width: bank codes 8, account numbers 10 (padded with zeros).
+// stand for, so that a search, made for every account under a rule, compares integers rather than
+// texts. The replacements are digits of fixed width: bank codes 8, account numbers 10 (padded with
+// zeros).
 namespace ibanrules::tables
 {
 

@@ -46,4 +46,18 @@ std::u16string LngCode(RegistryApi &api)
 
 std::u16string LngCode() { return LngCode(*platformRegistry()); }
 
+std::u16string languageOf(std::u16string_view code)
+{
+    // Only blanks are trimmed, then two characters are kept, then lower case.
+    while (!code.empty() && code.front() == u' ')
+        code.remove_prefix(1);
+    while (!code.empty() && code.back() == u' ')
+        code.remove_suffix(1);
+    std::u16string language(code.substr(0, 2));
+    for (char16_t &c : language)
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+    return language;
+}
+
 } // namespace registry

@@ -22,4 +22,8 @@ std::u16string LngCode(RegistryApi &api);
 // The same, read from the platform's registry.
 std::u16string LngCode();
 
+// Returns the two-letter language of the language or locale text "code" as the program reads it:
+// blanks trimmed, the first two characters, small letters ("de-DE" gives "de").
+std::u16string languageOf(std::u16string_view code);
+
 } // namespace registry

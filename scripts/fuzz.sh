@@ -15,11 +15,15 @@ export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 mkdir -p build-fuzz/artifacts
 status=0
-for target in fuzz_iban fuzz_iban_reader fuzz_checkdigits fuzz_iban_rules fuzz_registry_path fuzz_registry_reader fuzz_lngcode fuzz_bundesbankfile fuzz_csv fuzz_settings; do
+# The targets that fuzz/CMakeLists.txt lists and the build made.
+mapfile -t targets <build-fuzz/fuzz/fuzzers.txt
+for target in "${targets[@]}"; do
     # Work on a copy, so that the committed seeds stay small.
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
-    cp -n fuzz/corpus/$target/* "$corpus"/
+    if [ -d "fuzz/corpus/$target" ]; then
+        cp -n "fuzz/corpus/$target"/* "$corpus"/
+    fi
     log=build-fuzz/$target.log
     if build-fuzz/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/$target- "$corpus" >"$log" 2>&1; then
         result=clean

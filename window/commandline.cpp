@@ -9,10 +9,31 @@
 #include "progver.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace
 {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Passes every message on, except the fatal one of a platform that could not start: Qt aborts
+// after it, so the program ends here with its own message.
+void endWithoutDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (previousHandler)
+            previousHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "quindle: no display found: cannot connect to %s\n",
+        display.isEmpty() ? ("WAYLAND_DISPLAY=" + wayland).constData() : ("DISPLAY=" + display).constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 constexpr const char *kUsage = "Usage: quindle [--help | --version]\n";
 
@@ -65,3 +86,7 @@ bool displayFound()
 #endif
     return true;
 }
+
+UnreachableDisplayGuard::UnreachableDisplayGuard() { previousHandler = qInstallMessageHandler(endWithoutDisplay); }
+
+UnreachableDisplayGuard::~UnreachableDisplayGuard() { qInstallMessageHandler(previousHandler); }

@@ -26,3 +26,15 @@ CommandLine readCommandLine(int argc, char *argv[]);
 // one (Linux, unless QT_QPA_PLATFORM names a platform without a display); otherwise writes the
 // message that says so to standard error and returns false.
 bool displayFound();
+
+// While an object of this class lives (around the construction of the application), a display
+// that is named but cannot be reached ends the program with the message that no display was found
+// and status 1, where Qt would abort.
+class UnreachableDisplayGuard
+{
+public:
+    UnreachableDisplayGuard();
+    ~UnreachableDisplayGuard();
+    UnreachableDisplayGuard(const UnreachableDisplayGuard &) = delete;
+    UnreachableDisplayGuard &operator=(const UnreachableDisplayGuard &) = delete;
+};

@@ -9,30 +9,31 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QAccessible>
 #include <QScreen>
+#include <QTextLayout>
 #include <QSettings>
+#include <QDateTime>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFutureWatcher>
 
 #include "appicon.h"
+#include "bankdatatext.h"
 #include "handcursor.h"
-#include "iban.h"
 #include "keyfilter.h"
 #include "lngcode.h"
 #include "progver.h"
 #include "textbox.h"
-#include "textfitter.h"
 #include "userbankfile.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 namespace
 {
-
-std::u16string_view view(const QString &text) { return { reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()) }; }
 
 QString fromU16(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
@@ -128,11 +129,46 @@ QColor warningColour() { return QColor(0xc0, 0x1c, 0x28); }
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The rule number (rule * 100 + version) as the Bundesbank writes it, "0005 (Version 03)".
-QString ruleText(int rule, account::Language language)
+// Returns "text" as it fits into "width" pixels in "font": whole where it fits on one line, else
+// broken at a blank into two lines, the second ending in "…" where even two are too few. One
+// layout answers all three (the note changes with every key of an account under a rule).
+QString twoLines(const QFont &font, const QString &text, int width)
 {
-    const QString version = language == account::Language::German ? QStringLiteral(" (Version %1)") : QStringLiteral(" (version %1)");
-    return fromUtf8(account::ruleNumber(rule)) + version.arg(rule % 100, 2, 10, QLatin1Char('0'));
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    std::array<QTextLine, 3> lines;
+    for (QTextLine &line : lines) {
+        line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+    }
+    layout.endLayout();
+    if (!lines[1].isValid())
+        return text;
+    const int firstLength = lines[0].textLength();
+    const QString rest = text.mid(firstLength).trimmed();
+    return text.left(firstLength).trimmed() + u'\n' + (lines[2].isValid() ? QFontMetrics(font).elidedText(rest, Qt::ElideRight, width) : rest);
+}
+
+// Returns the bank line "name · BIC" fitted into "width" pixels in "metrics": the name gives way to
+// "…", never the BIC.
+QString bankLineFitted(const QFontMetrics &metrics, const QString &line, int width)
+{
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    const QString separator = fromUtf8(account::bicSeparator);
+    const qsizetype at = line.lastIndexOf(separator);
+    const QString bic = at < 0 ? QString() : line.mid(at);
+    const QString name = at < 0 ? line : line.left(at);
+    // The name and the BIC measured apart can be a pixel wider together: then the name gives more.
+    QString fitted;
+    for (int room = width - metrics.horizontalAdvance(bic); room > 0; room -= 2) {
+        fitted = metrics.elidedText(name, Qt::ElideRight, room) + bic;
+        if (metrics.horizontalAdvance(fitted) <= width)
+            break;
+    }
+    return fitted;
 }
 
 } // namespace
@@ -171,8 +207,6 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
               { lIBANx, "lIBANx" }, { tIBAN, "tIBAN" }, { lBank, "lBank" }, { lNote, "lNote" }, { cCopy, "cCopy" }, { cExit, "cExit" } };
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
-    lBank->setAccessibleName(QStringLiteral("Bank"));
-    lNote->setAccessibleName(QStringLiteral("Hinweis"));
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quindle"));
     setWindowIcon(appIcon());
@@ -180,8 +214,6 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     labelFont.setBold(true);
     for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN, lIBANx })
         label->setFont(labelFont);
-    m_paperFitter = std::make_unique<TextFitter>(labelFont);
-    m_lineFitter = std::make_unique<TextFitter>(lNote->font());
     const QFont textBoxFont = boxFont(installedFamilies);
     for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
         box->setFont(textBoxFont);
@@ -202,10 +234,10 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     cCopy->setText(QStringLiteral("In die Zwischenablage &kopieren"));
     cExit->setText(QStringLiteral("B&eenden"));
 
-    // Below tIBAN, the bank line and the note line: the window is 570 twips taller than the first
-    // design, and the buttons moved down by as much.
-    setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(2865 / twipsPerPixelY()));
-    placeTwips(Frame, 90, 30, 3915, 2745);
+    // Below tIBAN, the bank line and the note line of two lines: the window is 810 twips taller than
+    // the first design, and the buttons moved down by as much.
+    setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(3105 / twipsPerPixelY()));
+    placeTwips(Frame, 90, 30, 3915, 2985);
     // An etched line around the controls, as frames without a caption are drawn. A group box's
     // rounded frame, repainted beneath every changed box, made a painted keystroke 2.78 times a
     // plain line edit's instead of 2.01 (goal: at most 3, with runs here wandering by 0.15;
@@ -221,9 +253,10 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     placeTwips(lIBANx, 930, 900, 2805, 195);
     placeTwips(tIBAN, 180, 1170, 3555, 330);
     placeTwips(lBank, 180, 1560, 3555, 240);
-    placeTwips(lNote, 180, 1830, 3555, 240);
-    placeTwips(cCopy, 180, 2220, 2505, 345);
-    placeTwips(cExit, 2790, 2220, 945, 345);
+    placeTwips(lNote, 180, 1830, 3555, 480);
+    placeTwips(cCopy, 180, 2460, 2505, 345);
+    placeTwips(cExit, 2790, 2460, 945, 345);
+    lNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The labels size themselves to their captions.
     lLCO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : { lBLZ, lKNO, lLCO, lIBAN })
@@ -245,6 +278,9 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     cExit->setToolTip(QStringLiteral(" Programm beenden ... "));
 
     cCopy->setDefault(true);
+    // A click leaves the focus where it was, so that the account box is left only by the user and
+    // a check-digit warning not yet shown stops the first click as it stops the first Enter.
+    cCopy->setFocusPolicy(Qt::TabFocus);
     const QCursor hand = handCursor();
     cCopy->setCursor(hand);
     cExit->setCursor(hand);
@@ -295,7 +331,7 @@ void frmMain::Load(const LanguageSource &languageSource)
     setWindowTitle(AppSection + QStringLiteral("  v") + fromU16(version::ProgVer()));
 
     // The store stays open while the window lives. Its file is written once the window has been
-    // painted (see eventFilter), so that the user sees the window without waiting for the disk.
+    // painted (see paintEvent), so that the user sees the window without waiting for the disk.
     m_settings = openSettings(AppName, AppSection);
     QSettings *const settings = m_settings.get();
     // "[Version]" is saved once the window has been painted (see saveVersion).
@@ -312,13 +348,7 @@ void frmMain::Load(const LanguageSource &languageSource)
     tKNO->setText(settings->value(QStringLiteral("Last.KNO"), QString()).toString());
     tLCO->setText(settings->value(QStringLiteral("Last.LCO"), QStringLiteral("DE")).toString());
 
-    // Only blanks are trimmed, then two characters are kept, then lower case.
-    QString language = fromU16(languageSource());
-    while (language.startsWith(u' '))
-        language.remove(0, 1);
-    while (language.endsWith(u' '))
-        language.chop(1);
-    SetLanguage(language.left(2).toLower());
+    SetLanguage(fromU16(registry::languageOf(languageSource())));
     nameControlsForScreenReaders();
 
     lIBANx->setText(QString());
@@ -354,11 +384,11 @@ void frmMain::SetLanguage(const QString &UserLang)
     lLCO->setText(QStringLiteral("Cntry:"));
     tLCO->setToolTip(QStringLiteral(" Country Code "));
     tIBAN->setToolTip(QStringLiteral(" Calculated IBAN "));
+    lIBANx->setToolTip(QStringLiteral(" IBAN in paper format "));
     cCopy->setText(QStringLiteral(" Copy IBAN &to clipboard "));
     cCopy->setToolTip(QStringLiteral(" Copies the calculated IBAN to the clipboard ... "));
     cExit->setText(QStringLiteral(" &Close "));
     cExit->setToolTip(QStringLiteral(" Closes the program ... "));
-    lNote->setAccessibleName(QStringLiteral("Note"));
     m_language = account::Language::English;
     const TextBox::MenuTexts menu { QStringLiteral("&Undo"), QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
         QStringLiteral("&Delete"), QStringLiteral("Select &All") };
@@ -386,43 +416,29 @@ void frmMain::nameControlsForScreenReaders()
 
 void frmMain::Calc()
 {
-    const std::string bank = tBLZ->text().toStdString(), number = tKNO->text().toStdString();
-    const bool german = tLCO->text() == QLatin1String("DE");
-    QString paper;
-    if (german && account::isGermanInput(bank, number)) {
-        // A German account: the IBAN that the bank's IBAN rule gives, or none.
-        const account::Answer answer = account::answer(*m_table, bank, number, m_today);
-        tIBAN->setText(answer.formed ? QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())) : QString());
-        paper = answer.formed ? QString::fromLatin1(answer.paper.data(), qsizetype(answer.paper.size())) : QString();
-        showBankAndNote(&answer);
-    } else {
-        // Any other input is computed as it stands.
-        iban::computeInto(view(tBLZ->text()), view(tKNO->text()), view(tLCO->text()), m_iban);
-        tIBAN->setText(fromU16(m_iban.electronic));
-        paper = fromU16(m_iban.paper);
-        if (german && account::isGermanInput(bank, "0")) {
-            // A bank code without an account number yet: its bank, and what is known of it alone.
-            const account::Answer answer = account::answerForBankCode(*m_table, bank, m_today);
-            showBankAndNote(&answer);
-        } else {
-            showBankAndNote(nullptr);
-        }
-    }
-    // Wide letters can make the paper form wider than its label: then its middle gives way to an
-    // ellipsis, never its start unseen.
-    const bool fits = m_paperFitter->width(paper) <= lIBANx->width() - 1;
-    lIBANx->setText(fits ? paper : lIBANx->fontMetrics().elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
+    const QByteArray country = tLCO->text().toUtf8(), bankCode = tBLZ->text().toUtf8(), accountNumber = tKNO->text().toUtf8();
+    const auto view = [](const QByteArray &bytes) { return std::string_view(bytes.constData(), std::size_t(bytes.size())); };
+    const account::Answer answer = account::answer(m_data, { view(country), view(bankCode), view(accountNumber) });
+    m_checkFails = answer.has(account::Note::CheckFailed);
+    tIBAN->setText(answer.withIban ? QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())) : QString());
+    const QString paper = answer.withIban ? QString::fromLatin1(answer.paper.data(), qsizetype(answer.paper.size())) : QString();
+    // The paper form is digits and capitals, which the label holds whole; should a font make it
+    // wider, its middle gives way to an ellipsis, never its start unseen.
+    const QFontMetrics metrics = lIBANx->fontMetrics();
+    lIBANx->setText(metrics.horizontalAdvance(paper) <= lIBANx->width() ? paper : metrics.elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
+    showBankAndNote(answer);
 }
 
-void frmMain::showLine(QLabel *label, ShownLine &shown, const QString &text, bool warns)
+void frmMain::showLine(QLabel *label, ShownLine &shown, const QString &text, bool warns, const std::function<QString(const QString &)> &fitted)
 {
     if (text == shown.text && warns == shown.warns)
         return;
     if (text != shown.text) {
-        // A note that differs only beyond the "…" (the plain IBAN of a rule's note) looks the same.
-        const QString fitted = m_lineFitter->elideRight(text, label->width());
-        if (fitted != label->text())
-            label->setText(fitted);
+        const QString fit = fitted(text);
+        if (fit != label->text())
+            label->setText(fit);
+        // A screen reader reads what is shown, whole.
+        label->setAccessibleName(text);
     }
     if (warns != shown.warns) {
         QPalette palette = label->parentWidget()->palette();
@@ -433,107 +449,106 @@ void frmMain::showLine(QLabel *label, ShownLine &shown, const QString &text, boo
     shown = { text, warns };
 }
 
-void frmMain::showBankAndNote(const account::Answer *answer)
+void frmMain::showBankAndNote(const account::Answer &answer)
 {
     const bool german = m_language == account::Language::German;
-    if (!answer) {
-        showLine(lBank, m_bankLine, QString(), false);
-        lBank->setToolTip(QString());
-        m_bankTipFor = { nullptr, nullptr };
-        showLine(lNote, m_noteLine, QString(), false);
-        lNote->setToolTip(QString());
-        m_noteTip = {};
-        return;
-    }
-
-    // The bank line: the bank whose code is in the IBAN, as the BIC belongs to it.
-    const bankdata::Bank *bank = answer->bank ? answer->bank : answer->enteredBank;
     const bankdata::Edition &edition = m_table->edition();
-    // The bank line and its tool tip change only with the bank (or the table).
-    const bool sameBank = m_bankTipFor == std::pair { m_table, bank };
-    m_bankTipFor = { m_table, bank };
-    const QString source = german ? QStringLiteral("Bankdaten der Bundesbank vom %1").arg(fromUtf8(account::dateText(edition.names, m_language)))
-                                  : QStringLiteral("Bundesbank bank data of %1").arg(fromUtf8(edition.names));
-    if (sameBank) {
-        // shown already
-    } else if (!bank) {
-        const QString unknown = german ? QStringLiteral("Bankleitzahl unbekannt") : QStringLiteral("Unknown bank code");
-        showLine(lBank, m_bankLine, unknown, true);
-        lBank->setToolTip(unknown + u'\n' + source);
-    } else {
-        QString name = fromUtf8(bank->name);
-        if (name.isEmpty())
-            name = german ? QStringLiteral("(Name unbekannt)") : QStringLiteral("(name unknown)");
-        const QString bic = fromUtf8(bank->bic);
-        const QString text = bic.isEmpty() ? name : name + QStringLiteral(" \u00b7 ") + bic;
-        showLine(lBank, m_bankLine, text, false);
-        // The whole line first: a long name is elided in the line, never here.
-        QStringList details { text };
-        if (!bank->place.empty())
-            details << fromUtf8(bank->place);
-        details << (german ? QStringLiteral("BLZ %1, BIC %2") : QStringLiteral("Bank code %1, BIC %2"))
-                       .arg(fromUtf8(bank->code), bic.isEmpty() ? QStringLiteral("\u2013") : bic);
-        details << (german ? QStringLiteral("Pr\u00fcfzifferverfahren %1") : QStringLiteral("Check-digit method %1"))
-                       .arg(bank->checkMethod.empty() ? QStringLiteral("\u2013") : fromUtf8(bank->checkMethod));
-        details << (german ? QStringLiteral("IBAN-Regel %1") : QStringLiteral("IBAN rule %1"))
-                       .arg(bank->ibanRule < 0 ? QStringLiteral("\u2013") : ruleText(bank->ibanRule, m_language));
-        details << source;
-        lBank->setToolTip(details.join(u'\n'));
+    const auto setDescription = [](QLabel *label, const QString &caption, const QString &details) {
+        label->setToolTip(details);
+        label->setAccessibleDescription(details.isEmpty() ? caption : caption + QStringLiteral(": ") + details);
+    };
+
+    // The bank line: the bank whose code is in the IBAN, as the BIC belongs to it; it and its tool
+    // tip change only with the bank (or the table).
+    const bankdata::Bank *bank = answer.bank;
+    if (!(m_bankTipFor == std::pair { m_table, bank })) {
+        m_bankTipFor = { m_table, bank };
+        // Where the data comes from, and which file of the data folders was not used and why.
+        static const bankdata::BankData builtInOnly; // until the folders are read
+        const QString source = fromUtf8(account::bankDataTip(m_bankData ? *m_bankData : builtInOnly, bankdata::Table::builtIn(), m_language));
+        QString line, details;
+        if (bank) {
+            line = fromUtf8(account::bankLine(*bank, m_language));
+            // The whole line first: a long name is elided in the line, never here.
+            QStringList lines { line };
+            for (const account::Detail &detail : account::bankDetails(*bank, edition, m_language)) {
+                if (detail.key == "bank" || detail.key == "data")
+                    continue;
+                lines << (detail.key == "place" ? fromUtf8(detail.value) : fromUtf8(detail.label) + u' ' + fromUtf8(detail.value));
+            }
+            lines << source;
+            details = lines.join(u'\n');
+        }
+        const QFontMetrics metrics = lBank->fontMetrics();
+        showLine(lBank, m_bankLine, line, false, [&](const QString &text) { return bankLineFitted(metrics, text, lBank->width()); });
+        setDescription(lBank, QStringLiteral("Bank"), details);
     }
 
     // The note line: the most important note, with the check's verdict only once the account
-    // number is complete, so that no warning flickers while it is typed.
-    QString text;
+    // number is complete, so that no warning flickers while it is typed; the tool tip has them all.
+    QStringList notes;
     bool warns = false;
-    for (int i = 0; i < answer->noteCount && text.isEmpty(); ++i) {
-        const account::Note note = answer->notes[i];
-        // The bank line says it already.
-        if (note == account::Note::BankCodeUnknown || (note == account::Note::CheckFailed && !m_accountComplete))
+    for (const account::Note note : answer.noteList()) {
+        if (note == account::Note::CheckFailed && !m_accountComplete)
             continue;
-        text = fromUtf8(account::noteText(*answer, note, edition, m_language));
-        warns = note == account::Note::NoIban || note == account::Note::CheckFailed;
+        if (notes.isEmpty())
+            warns = account::warns(note);
+        notes << fromUtf8(account::noteText(answer, note, edition, m_language));
     }
-    const bool checkRight = answer->check == checkdigits::Result::Valid && m_accountComplete;
-    // The tool tip: the whole note, the rule, the check's verdict; built anew only when one changes.
-    const NoteTip tip { text, answer->rule, checkRight ? answer->checkMethod : std::string_view() };
+    const bool checkShown = answer.check != checkdigits::Result::UnknownMethod && m_accountComplete;
+    // The tool tip: every note, the rule, the check's verdict; built anew only when one changes.
+    const NoteTip tip { notes, answer.rule, checkShown ? answer.checkMethod : std::string_view() };
     if (!(tip == m_noteTip)) {
-        QStringList tips;
-        if (!text.isEmpty())
-            tips << text;
-        if (answer->rule >= 0)
+        QStringList tips = notes;
+        if (answer.rule >= 0)
             tips << (german ? QStringLiteral("IBAN-Regel %1 der Bundesbank") : QStringLiteral("The Bundesbank's IBAN rule %1"))
-                        .arg(ruleText(answer->rule, m_language));
-        if (checkRight)
-            tips << (german ? QStringLiteral("Pr\u00fcfziffer stimmt (Verfahren %1)") : QStringLiteral("Check digit right (method %1)"))
-                        .arg(fromUtf8(answer->checkMethod));
-        lNote->setToolTip(tips.join(u'\n'));
+                        .arg(fromUtf8(account::ruleText(answer.rule, m_language)));
+        if (checkShown)
+            tips << fromUtf8(account::checkText(answer.check, answer.checkMethod, m_language));
+        setDescription(lNote, german ? QStringLiteral("Hinweis") : QStringLiteral("Note"), tips.join(u'\n'));
         m_noteTip = tip;
     }
-    showLine(lNote, m_noteLine, text, warns);
+    showLine(lNote, m_noteLine, notes.value(0), warns, [&](const QString &text) { return twoLines(lNote->font(), text, lNote->width()); });
 }
 
 void frmMain::setToday(const QDate &today)
 {
-    m_today = today.toString(Qt::ISODate).toStdString();
+    m_dayGiven = true;
+    m_data = account::Data(*m_table, today.toString(Qt::ISODate).toStdString());
     Calc();
+}
+
+void frmMain::followTheDay()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 untilMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    QTimer::singleShot(std::max<qint64>(untilMidnight, 1000) + 1000, this, [this] {
+        if (m_dayGiven)
+            return;
+        m_data = account::Data(*m_table, QDate::currentDate().toString(Qt::ISODate).toStdString());
+        if (isVisible())
+            Calc();
+        followTheDay();
+    });
 }
 
 void frmMain::loadUserBankData()
 {
-    auto *watcher = new QFutureWatcher<std::shared_ptr<const bankdata::Table>>(this);
+    auto *watcher = new QFutureWatcher<std::shared_ptr<const bankdata::BankData>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        if (std::shared_ptr<const bankdata::Table> table = watcher->result()) {
-            m_userTable = std::move(table);
-            m_table = m_userTable.get();
-            if (isVisible())
-                Calc();
-        }
+        m_bankData = watcher->result();
+        if (!m_bankData->file && !m_bankData->notUsed)
+            return;
+        m_table = &m_bankData->table(bankdata::Table::builtIn());
+        m_data = account::Data(*m_table, m_data.today());
+        m_bankTipFor = { nullptr, nullptr }; // the bank's tool tip names the data anew
+        if (isVisible())
+            Calc();
     });
-    watcher->setFuture(QtConcurrent::run([]() -> std::shared_ptr<const bankdata::Table> {
-        // The same folder as the command line's (bankdata::userDataFolder).
-        std::optional<bankdata::Table> table = bankdata::readUserBankFile(bankdata::userDataFolder(), bankdata::Table::builtIn());
-        return table ? std::make_shared<const bankdata::Table>(std::move(*table)) : nullptr;
+    watcher->setFuture(QtConcurrent::run([]() {
+        // The same folders as the command line's (bankdata::dataFolders).
+        return std::make_shared<const bankdata::BankData>(bankdata::readBankData(bankdata::dataFolders(), bankdata::Table::builtIn()));
     }));
 }
 
@@ -562,6 +577,13 @@ void frmMain::cCopyClick()
 {
     // No IBAN may be formed for this account: nothing to copy, and the clipboard stays as it was.
     if (tIBAN->text().isEmpty()) {
+        m_beep();
+        return;
+    }
+    // A failed check digit is shown before its IBAN can be copied: the next Enter copies.
+    if (m_checkFails && !m_accountComplete) {
+        m_accountComplete = true;
+        Calc();
         m_beep();
         return;
     }
@@ -636,6 +658,7 @@ void frmMain::paintEvent(QPaintEvent *event)
         QTimer::singleShot(0, this, &frmMain::saveVersion);
         // The user's bank data, too, is read once the window can be seen.
         QTimer::singleShot(0, this, &frmMain::loadUserBankData);
+        followTheDay();
     }
 }
 

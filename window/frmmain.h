@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include "account.h"
-#include "iban.h"
 #include "notetext.h"
 
 #include <functional>
@@ -19,18 +18,22 @@ class QLabel;
 class QPushButton;
 class QSettings;
 class TextBox;
-class TextFitter;
+namespace bankdata
+{
+struct BankData;
+}
 
 // The program's only window. Its constructor lays out the controls with their German texts and
 // then runs Load: the title with the version, the position and the last inputs from the settings
 // store, English texts unless the user's language is German, and the first Calc. While the window
 // is shown, every change of an input box (typed or pasted, both through the boxes' key filter)
-// runs Calc, which writes the IBAN into tIBAN and its paper form into lIBANx; a full bank code or
-// account number moves the focus on. For a German account (country DE, an 8-digit bank code, 1 to
-// 10 digits of account number) Calc takes the account's answer (account.h): the IBAN after the
-// bank's IBAN rule, the bank and BIC for lBank, and the most important note for lNote. Enter
-// copies the IBAN, Escape closes; every way of closing passes through Unload, which saves position
-// and inputs. A newer bank code file in the user's data folder is read once the window is painted.
+// runs Calc, which shows the account's answer (account.h) for the three boxes: the IBAN in tIBAN
+// and its paper form in lIBANx where there is one (empty where there is none), the bank and BIC in
+// lBank, the most important note in lNote (the reason when there is no IBAN); a full bank code or
+// account number moves the focus on. Enter copies the IBAN, or beeps where there is none or where
+// a failed check digit has not been shown yet (it is shown then, and the next Enter copies);
+// Escape closes; every way of closing passes through Unload, which saves position and inputs. A
+// newer bank code file in the user's data folder is read once the window is painted.
 class frmMain : public QDialog
 {
     Q_OBJECT
@@ -71,18 +74,20 @@ private:
     void SetLanguage(const QString &UserLang);
     void nameControlsForScreenReaders();
     void Calc();
-    // Shows the bank of "answer" (nullptr: no German bank code) in lBank, and its first note in lNote.
-    void showBankAndNote(const account::Answer *answer);
+    // Shows the bank of "answer" in lBank, and its first note in lNote.
+    void showBankAndNote(const account::Answer &answer);
     struct ShownLine {
         QString text; // whole, before it is fitted into the line
         bool warns = false;
     };
-    // Shows "text" in "label" (whose shown text is "shown"), fitted with "…" where it is too wide,
-    // in the warning colour or the normal one.
-    void showLine(QLabel *label, ShownLine &shown, const QString &text, bool warns);
+    // Shows "text" in "label" (whose shown text is "shown") as "fitted" makes it fit, in the warning
+    // colour or the normal one; the accessible name is the whole text.
+    void showLine(QLabel *label, ShownLine &shown, const QString &text, bool warns, const std::function<QString(const QString &)> &fitted);
     // Reads the user's bank code file in the background; a table that reads cleanly replaces the
     // built-in one.
     void loadUserBankData();
+    // Judges the data's age anew at the next midnight, and so on every day the window stays open.
+    void followTheDay();
     // Returns whether the window is neither minimised, maximised nor full screen.
     bool isNormalState() const;
 
@@ -107,20 +112,21 @@ private:
     QPushButton *const cExit;
 
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
-    std::shared_ptr<const bankdata::Table> m_userTable; // from the user's data folder, if any
+    std::shared_ptr<const bankdata::BankData> m_bankData; // from the data folders, once read
     const bankdata::Table *m_table = &bankdata::Table::builtIn();
     account::Language m_language = account::Language::German;
-    // The day on which the data's age is judged, as YYYY-MM-DD (QDate::toString on every Change
-    // cost 0.7 us of it).
-    std::string m_today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    // The table and the day on which its age is judged, made anew when either changes.
+    account::Data m_data { bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString() };
+    bool m_dayGiven = false; // set by setToday: the day no longer follows the clock
     // Whether the account number may be judged by its check digits: not while it is being typed,
-    // only once the box is full or has been left.
+    // only once the box is full or has been left, or Enter was pressed.
     bool m_accountComplete = true;
-    iban::Iban m_iban; // reused by every Calc of other input
+    // Whether the shown answer's account number fails its check digit.
+    bool m_checkFails = false;
     ShownLine m_bankLine;
     ShownLine m_noteLine;
     struct NoteTip {
-        QString note;
+        QStringList notes;
         int rule = -1;
         std::string_view rightMethod; // the method whose check passed, or empty
         bool operator==(const NoteTip &) const = default;
@@ -128,8 +134,6 @@ private:
     NoteTip m_noteTip; // what the note line's tool tip says
     // The table and bank that the bank line shows, the first nullptr until one is shown.
     std::pair<const bankdata::Table *, const bankdata::Bank *> m_bankTipFor { nullptr, nullptr };
-    std::unique_ptr<TextFitter> m_lineFitter; // the window's font
-    std::unique_ptr<TextFitter> m_paperFitter; // lIBANx's font
     QPoint m_normalPosition; // the last position in the normal state, the one that is stored
     bool m_versionSaved = false;
     bool m_painted = false;

@@ -7,6 +7,8 @@
 #include "frmmain.h"
 #include "sessionend.h"
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
     const CommandLine commandLine = readCommandLine(argc, argv);
@@ -16,7 +18,9 @@ int main(int argc, char *argv[])
         return 1;
     if (commandLine.mode == Mode::ServeClipboard)
         return serveClipboard(argc, argv);
+    std::optional<UnreachableDisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     frmMain window;
     closeOnTermination(&window);
     window.show();

@@ -10,54 +10,104 @@
 namespace
 {
 
+using account::Language;
 using account::Note;
 
 std::string iban(const std::array<char, 22> &form) { return { form.data(), form.size() }; }
 
 std::vector<Note> notes(const account::Answer &a) { return { a.notes.begin(), a.notes.begin() + a.noteCount }; }
 
-// Accounts against the built-in data, on a day when it is current. The IBANs with rules are the
-// examples the Bundesbank's rules give (see ibanrules' cases).
+// A day on which the built-in data is current (made on first use: the built-in table is a static
+// of its own).
+const account::Data &current()
+{
+    static const account::Data data(bankdata::Table::builtIn(), "2026-12-13");
+    return data;
+}
+
+account::Answer german(std::string_view bankCode, std::string_view accountNumber) { return account::answer(current(), { "DE", bankCode, accountNumber }); }
+
+// What the user gives, and the verdict. The IBANs with rules are the examples the Bundesbank's
+// rules give (see ibanrules' cases).
 struct Case {
     const char *name;
+    const char *country;
     const char *bankCode;
     const char *accountNumber;
-    const char *iban; // "" when none may be formed
-    const char *bic; // of the bank code in the IBAN
+    const char *iban; // "" when there is none
+    const char *bic; // of the bank the answer names, "" for none
     std::vector<Note> notes;
 };
 
 const Case cases[] = {
-    { "plain account, check digit right", "37040044", "0532013000", "DE89370400440532013000", "COBADEFFXXX", {} },
-    { "two digits swapped", "37040044", "0532031000", "DE59370400440532031000", "COBADEFFXXX", { Note::CheckFailed } },
-    { "rule pads the account", "23040022", "104414", "DE29230400220010441400", "COBADEFFXXX", { Note::RuleChangedIban } },
-    { "rule replaces the bank code", "51020000", "30009963", "DE46500202000030009963", "BHFBDEFF500", { Note::RuleChangedIban } },
-    { "rule forbids an IBAN", "73311600", "1234567", "", "", { Note::NoIban } },
-    { "unknown bank code", "12345678", "1234567890", "DE87123456781234567890", "", { Note::BankCodeUnknown } },
-    { "bank newer than the rule data", "37020411", "1234567890", "DE07370204111234567890", "TFSEDE31XXX", { Note::RuleUnknown } },
+    { "plain account, check digit right", "DE", "37040044", "0532013000", "DE89370400440532013000", "COBADEFFXXX", {} },
+    { "separators and blanks dropped", "de", " 370-400.44 ", "0532/013 000\t", "DE89370400440532013000", "COBADEFFXXX", {} },
+    { "two digits swapped", "DE", "37040044", "0532031000", "DE59370400440532031000", "COBADEFFXXX", { Note::CheckFailed } },
+    { "rule pads the account", "DE", "23040022", "104414", "DE29230400220010441400", "COBADEFFXXX", { Note::RuleChangedIban } },
+    { "rule replaces the bank code", "DE", "51020000", "30009963", "DE46500202000030009963", "BHFBDEFF500", { Note::RuleChangedIban } },
+    { "rule 0026 names a failing account valid", "DE", "35060190", "55111", "DE21350601900000055111", "GENODED1DKD", {} },
+    { "rule 0027 names a failing account valid", "DE", "32060362", "3333", "DE47320603620000003333", "GENODED1HTK", {} },
+    { "bank newer than the rule data", "DE", "37020411", "1234567890", "DE07370204111234567890", "TFSEDE31XXX", { Note::RuleUnknown } },
+    // No IBAN, and why.
+    { "nothing given", "DE", "", "", "", "", { Note::BankCodeIncomplete } },
+    { "bank code of 7 digits", "DE", "3704004", "532013000", "", "", { Note::BankCodeIncomplete } },
+    { "bank code of 9 digits", "DE", "370400440", "532013000", "", "", { Note::BankCodeMalformed } },
+    { "letter O in the bank code", "DE", "37O40044", "532013000", "", "", { Note::BankCodeMalformed } },
+    { "unknown bank code", "DE", "12345678", "1234", "", "", { Note::BankCodeUnknown } },
+    { "bank code no longer in the directory", "DE", "50120500", "1234", "", "", { Note::BankCodeClosed } },
+    { "bank code alone", "DE", "37040044", "", "", "COBADEFFXXX", { Note::AccountMissing } },
+    { "letter in the account number", "DE", "37040044", "53201300O", "", "COBADEFFXXX", { Note::AccountMalformed } },
+    { "account number of 11 digits", "DE", "37040044", "05320130001", "", "COBADEFFXXX", { Note::AccountMalformed } },
+    { "rule forbids an IBAN", "DE", "73311600", "1234567", "", "", { Note::NoIban } },
+    { "rule refuses the account, the bank still named", "DE", "58580074", "0998000000", "", "DRESDEFF585", { Note::NoIban } },
+    { "empty country", "", "37040044", "532013000", "", "", { Note::CountryIncomplete } },
+    { "one letter of a country", "A", "37040044", "532013000", "", "", { Note::CountryIncomplete } },
+    { "no such country", "XX", "37040044", "532013000", "", "", { Note::CountryUnknown } },
+    { "British account part", "GB", "NWBK6016", "1331926819", "GB29NWBK60161331926819", "", {} },
+    { "British account part in small letters", "gb", "nwbk6016", "1331926819", "GB29NWBK60161331926819", "", {} },
+    { "digits where the British format wants letters", "GB", "12346016", "1331926819", "", "", { Note::PartsMismatch } },
+    { "British account part still being typed", "GB", "NWBK6016", "13319", "", "", { Note::PartsIncomplete } },
+    { "Austrian IBANs have 20 characters", "AT", "37040044", "532013000", "", "", { Note::CountryLength } },
 };
 
-TEST(Answer, GermanAccounts)
+TEST(Answer, OneVerdictForEveryInput)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const account::Answer a = account::answer(bankdata::Table::builtIn(), c.bankCode, c.accountNumber, "2026-12-13");
-        EXPECT_EQ(a.formed, *c.iban != '\0');
-        if (a.formed) {
-            EXPECT_EQ(iban(a.iban), c.iban);
-            EXPECT_EQ(a.bank ? a.bank->bic : "", c.bic);
-        }
+        const account::Answer a = account::answer(current(), { c.country, c.bankCode, c.accountNumber });
+        EXPECT_EQ(a.withIban, *c.iban != '\0');
+        EXPECT_EQ(a.withIban ? iban(a.iban) : "", c.iban);
+        EXPECT_EQ(a.bank ? a.bank->bic : "", c.bic);
         EXPECT_EQ(notes(a), c.notes);
+        // The first note says why there is no IBAN, and only then.
+        EXPECT_EQ(a.noteCount > 0 && account::isReason(a.notes[0]), !a.withIban);
     }
 }
 
 TEST(Answer, BothFormsOfTheRulesIbanAndOfThePlainOne)
 {
-    const account::Answer a = account::answer(bankdata::Table::builtIn(), "23040022", "104414", "2026-12-13");
+    const account::Answer a = german("23040022", "104414");
     EXPECT_EQ(iban(a.plainIban), "DE66230400220000104414");
     EXPECT_EQ(std::string(a.paper.data(), a.paper.size()), "DE29 2304 0022 0010 4414 00");
     EXPECT_EQ(std::string(a.plainPaper.data(), a.plainPaper.size()), "DE66 2304 0022 0000 1044 14");
     EXPECT_EQ(a.rule / 100, 5);
+    // Without the paper forms the IBAN is the same, and the rule's note still quotes the plain one.
+    const account::Answer electronic = account::answer(current(), { "DE", "23040022", "104414" }, account::Forms::Electronic);
+    EXPECT_EQ(electronic.iban, a.iban);
+    EXPECT_EQ(electronic.plainPaper, a.plainPaper);
+}
+
+TEST(Answer, CleansEveryTextByOneRule)
+{
+    EXPECT_EQ(account::clean(" 37 04-00.44/\r\n").view(), "37040044");
+    EXPECT_EQ(account::clean("de").view(), "DE");
+    const account::CleanText longText = account::clean("12345678901234567890");
+    EXPECT_EQ(longText.size, 20u);
+    // A text longer than the kept characters is never taken for a shorter one.
+    EXPECT_EQ(notes(german("3704004400000000", "1")), std::vector<Note> { Note::BankCodeMalformed });
+    EXPECT_EQ(notes(german("37040044", "00000000000000000532013000")), std::vector<Note> { Note::AccountMalformed });
+    // Characters outside ASCII are neither dropped nor digits.
+    EXPECT_EQ(notes(german("3704004\xc3\xa4", "1")), std::vector<Note> { Note::BankCodeMalformed });
 }
 
 TEST(Answer, DeletedBankCodeAndOldData)
@@ -66,51 +116,85 @@ TEST(Answer, DeletedBankCodeAndOldData)
     records[0] = { "10020000", "Old Bank", "Berlin", "OLDBDEB1XXX", "09", 0, true, "10010010" };
     records[1] = { "10030000", "Closing Bank", "Berlin", "", "09", 0, true, "" };
     const bankdata::Table table(std::move(records), { "2026-03-09", "2026-03-09", "2024-12-09" });
-    const account::Answer current = account::answer(table, "10020000", "123", "2026-09-08");
-    EXPECT_EQ(notes(current), std::vector<Note> { Note::BankCodeDeleted });
-    const account::Answer old = account::answer(table, "10030000", "123", "2026-09-09");
-    EXPECT_EQ(notes(old), (std::vector<Note> { Note::BankCodeDeleted, Note::DataOutdated }));
+    const account::Data fresh(table, "2026-09-08"), old(table, "2026-09-09");
+    EXPECT_FALSE(fresh.outdated());
+    EXPECT_TRUE(old.outdated());
+    const account::Answer deleted = account::answer(fresh, { "DE", "10020000", "123" });
+    EXPECT_EQ(notes(deleted), std::vector<Note> { Note::BankCodeDeleted });
+    const account::Answer deletedOld = account::answer(old, { "DE", "10030000", "123" });
+    EXPECT_EQ(notes(deletedOld), (std::vector<Note> { Note::BankCodeDeleted, Note::DataOutdated }));
+    // Without an IBAN the reason comes first, then what is known of the bank and the data.
+    EXPECT_EQ(notes(account::answer(old, { "DE", "10020000", "" })), (std::vector<Note> { Note::AccountMissing, Note::BankCodeDeleted, Note::DataOutdated }));
+    EXPECT_EQ(notes(account::answer(old, { "DE", "1002", "" })), (std::vector<Note> { Note::BankCodeIncomplete, Note::DataOutdated }));
 
-    using account::Language;
-    EXPECT_EQ(account::noteText(current, Note::BankCodeDeleted, table.edition(), Language::German), "Bankleitzahl wird gel\u00f6scht; Nachfolger: 10010010");
-    EXPECT_EQ(account::noteText(old, Note::BankCodeDeleted, table.edition(), Language::English), "Bank code will be deleted");
-    EXPECT_EQ(account::noteText(old, Note::DataOutdated, table.edition(), Language::German), "Bankdaten vom 09.03.2026 \u2013 bitte aktualisieren");
-    EXPECT_EQ(account::noteText(old, Note::DataOutdated, table.edition(), Language::English), "Bank data of 2026-03-09 \u2013 please update");
+    EXPECT_EQ(account::noteText(deleted, Note::BankCodeDeleted, table.edition(), Language::German), "Bankleitzahl wird gel\u00f6scht; Nachfolger: 10010010");
+    EXPECT_EQ(account::noteText(deletedOld, Note::BankCodeDeleted, table.edition(), Language::English), "Bank code will be deleted");
+    EXPECT_EQ(account::noteText(deletedOld, Note::DataOutdated, table.edition(), Language::German), "Bankdaten vom 09.03.2026 \u2013 bitte aktualisieren");
+    EXPECT_EQ(account::noteText(deletedOld, Note::DataOutdated, table.edition(), Language::English), "Bank data of 2026-03-09 \u2013 please update");
+    EXPECT_EQ(account::joinedNotes(deletedOld, table.edition(), Language::English, false), "Bank code will be deleted");
+    EXPECT_EQ(
+        account::joinedNotes(deletedOld, table.edition(), Language::English, true), "Bank code will be deleted | Bank data of 2026-03-09 \u2013 please update");
 }
 
-TEST(NoteText, RuleAndCheckNotes)
+TEST(NoteText, EveryNoteHasWordsInBothLanguages)
 {
     const bankdata::Table &table = bankdata::Table::builtIn();
-    using account::Language;
-    const account::Answer rule = account::answer(table, "23040022", "104414", "2026-12-13");
+    const account::Answer rule = german("23040022", "104414");
     EXPECT_EQ(account::noteText(rule, Note::RuleChangedIban, table.edition(), Language::German),
-        "Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14");
-    const account::Answer swapped = account::answer(table, "37040044", "0532031000", "2026-12-13");
+        "Nach IBAN-Regel 0005; einfache Berechnung: DE66 2304 0022 0000 1044 14");
+    const account::Answer swapped = german("37040044", "0532031000");
     EXPECT_EQ(account::noteText(swapped, Note::CheckFailed, table.edition(), Language::German),
         "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 13)");
     EXPECT_EQ(account::noteText(swapped, Note::CheckFailed, table.edition(), Language::English), "Account number fails this bank's check digit (method 13)");
-    const account::Answer refused = account::answer(table, "73311600", "1234567", "2026-12-13");
+    const account::Answer refused = german("73311600", "1234567");
     EXPECT_EQ(account::noteText(refused, Note::NoIban, table.edition(), Language::German), "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0001)");
+    const account::Answer country = account::answer(current(), { "XY", "37040044", "1" });
+    EXPECT_EQ(account::noteText(country, Note::CountryUnknown, table.edition(), Language::German), "Kein Land hat den Code XY");
+    const account::Answer austria = account::answer(current(), { "AT", "37040044", "1" });
+    EXPECT_EQ(account::noteText(austria, Note::CountryLength, table.edition(), Language::German), "IBANs aus \u00d6sterreich (AT) haben 20 Stellen, nicht 22");
+    EXPECT_EQ(account::noteText(austria, Note::CountryLength, table.edition(), Language::English), "IBANs from Austria (AT) have 20 characters, not 22");
+
+    // Every note, in each language, has words of its own.
+    for (const Language language : { Language::German, Language::English }) {
+        std::vector<std::string> seen;
+        for (int n = 0; n <= int(Note::DataOutdated); ++n) {
+            const std::string text = account::noteText(austria, Note(n), table.edition(), language);
+            EXPECT_FALSE(text.empty()) << n;
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), text), seen.end()) << text;
+            seen.push_back(text);
+        }
+    }
 }
 
-TEST(NoteText, RuleNumbers)
+TEST(NoteText, RuleNumbersAndCheckVerdicts)
 {
     // rule * 100 + version in, the rule's four digits out; -1 (no rule) and an unknown number too.
     const std::pair<int, const char *> cases[]
         = { { 503, "0005" }, { 4201, "0042" }, { 100, "0001" }, { 0, "0000" }, { -1, "0000" }, { 123456, "1234" }, { 1234567, "12345" } };
     for (const auto &[rule, text] : cases)
         EXPECT_EQ(account::ruleNumber(rule), text) << rule;
+    EXPECT_EQ(account::ruleText(503, Language::German), "0005 (Version 03)");
+    EXPECT_EQ(account::ruleText(503, Language::English), "0005 (version 03)");
+    EXPECT_EQ(account::checkText(checkdigits::Result::Valid, "13", Language::German), "Pr\u00fcfziffer stimmt (Verfahren 13)");
+    EXPECT_EQ(account::checkText(checkdigits::Result::Invalid, "00", Language::English), "check digit wrong (method 00)");
 }
 
-TEST(Input, GermanInputIsEightAndOneToTenDigits)
+TEST(BankDetails, SameFactsForToolTipAndCommandLine)
 {
-    EXPECT_TRUE(account::isGermanInput("37040044", "1"));
-    EXPECT_TRUE(account::isGermanInput("37040044", "0532013000"));
-    EXPECT_FALSE(account::isGermanInput("3704004", "532013000"));
-    EXPECT_FALSE(account::isGermanInput("3704004A", "532013000"));
-    EXPECT_FALSE(account::isGermanInput("37040044", ""));
-    EXPECT_FALSE(account::isGermanInput("37040044", "05320130001"));
-    EXPECT_FALSE(account::isGermanInput("37040044", "0532 13000"));
+    const account::Answer a = german("37040044", "0532013000");
+    ASSERT_NE(a.bank, nullptr);
+    EXPECT_EQ(account::bankLine(*a.bank, Language::German), "Commerzbank \u00b7 COBADEFFXXX");
+    const std::vector<account::Detail> details = account::bankDetails(*a.bank, bankdata::Table::builtIn().edition(), Language::German);
+    std::string lines;
+    for (const account::Detail &detail : details)
+        lines += std::string(detail.key) + "|" + detail.label + "|" + detail.value + "\n";
+    EXPECT_EQ(lines,
+        "bank|Bank|Commerzbank\n"
+        "bank code|BLZ|37040044\n"
+        "bic|BIC|COBADEFFXXX\n"
+        "check method|Pr\u00fcfzifferverfahren|13\n"
+        "bank's rule|IBAN-Regel|0005 (Version 03)\n"
+        "data|Bankdaten der Bundesbank vom|07.09.2026\n");
 }
 
 TEST(Age, SixMonths)
@@ -120,29 +204,7 @@ TEST(Age, SixMonths)
     EXPECT_TRUE(account::isOutdated("2026-06-08", "2026-12-09"));
     EXPECT_TRUE(account::isOutdated("", "2026-12-13"));
     EXPECT_TRUE(account::isOutdated("2026-02-30", "2026-12-13"));
-}
-
-} // namespace
-
-namespace
-{
-
-TEST(Answer, BankCodeAlone)
-{
-    // A bank under a rule: its bank, no IBAN, rule or check, and no note.
-    const account::Answer commerzbank = account::answerForBankCode(bankdata::Table::builtIn(), "23040022", "2026-12-13");
-    ASSERT_NE(commerzbank.bank, nullptr);
-    EXPECT_EQ(commerzbank.bank->bic, "COBADEFFXXX");
-    EXPECT_FALSE(commerzbank.formed);
-    EXPECT_EQ(commerzbank.rule, -1);
-    EXPECT_EQ(commerzbank.check, checkdigits::Result::UnknownMethod);
-    EXPECT_TRUE(notes(commerzbank).empty());
-    EXPECT_EQ(notes(account::answerForBankCode(bankdata::Table::builtIn(), "12345678", "2026-12-13")), std::vector<Note> { Note::BankCodeUnknown });
-
-    std::vector<bankdata::BankRecord> records(1);
-    records[0] = { "10020000", "Old Bank", "Berlin", "OLDBDEB1XXX", "09", 0, true, "10010010" };
-    const bankdata::Table table(std::move(records), { "2026-03-09", "2026-03-09", "2024-12-09" });
-    EXPECT_EQ(notes(account::answerForBankCode(table, "10020000", "2026-09-09")), (std::vector<Note> { Note::BankCodeDeleted, Note::DataOutdated }));
+    EXPECT_TRUE(account::isOutdated("2026-0a-07", "2026-12-13"));
 }
 
 } // namespace

@@ -226,6 +226,30 @@ TEST(BundesbankFile, TellsGoodLinesFromBadOnes)
     EXPECT_EQ(result.table->banks()[0].place, "Berlin");
 }
 
+// A file saved as UTF-8 is named as such, whether or not its lines could be read; a Latin-1 file
+// whose umlauts are no valid UTF-8 is not, even with a line converted to UTF-8 in it.
+TEST(BundesbankFile, RecognisesAFileSavedAsUtf8)
+{
+    const struct {
+        const char *what;
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        { "the Latin-1 fixture", fixture("blz_2026_12_08_current.txt"), false },
+        { "the UTF-8 fixture", fixture("blz_2026_12_08_utf8.txt"), true },
+        { "a Latin-1 file with one line in UTF-8", fixture("bad_lines.txt"), false },
+        { "ASCII only", goodLine() + "\n", false },
+        { "ASCII after a byte order mark", "\xEF\xBB\xBF" + goodLine() + "\n", true },
+        { "UTF-8 umlaut in a line of the right length", replaced(9, "M\xC3\xBCler") + "\n", true },
+        { "a lone continuation byte", replaced(9, "M\xBCller") + "\n", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bankdata::ReadResult result = bankdata::readBundesbankFile(c.bytes, nullptr, "2026-12-08");
+        EXPECT_EQ(result.savedAsUtf8, c.utf8);
+    }
+}
+
 TEST(BundesbankFile, LineEnds)
 {
     const std::string line = goodLine();
@@ -279,6 +303,18 @@ TEST(FileName, Edition)
         { "/home/user/Downloads/blz_20260309.txt", "2026-03-09" },
         { "C:\\Users\\user\\Downloads\\BLZ_20260309.txt", "2026-03-09" },
         { "bank_37040044_20261208.txt", "2026-12-08" }, // the bank code is no date
+        { "bank_10122001_20261208.txt", "2026-12-08" }, // the year first counts before the day first
+        { "blz_2026_12_0", nullptr }, // cut short at the end
+        { "blz_08.12.20", nullptr },
+        { "blz_2026.12.08.txt", "2026-12-08" },
+        { "blz_2026_12_08 (1).txt", "2026-12-08" }, // downloaded twice
+        { "2026_12_08", "2026-12-08" }, // at the very end
+        { "BLZ2_20261208.txt", "2026-12-08" }, // a digit before the date
+        { "Bankleitzahlen_08.12.2026.txt", "2026-12-08" }, // the day first, as Germans write it
+        { "blz_08122026.txt", "2026-12-08" },
+        { "blz_08-12-2026.txt", "2026-12-08" },
+        { "blz_12082026.txt", "2026-08-12" }, // not a date year first, so the day is first
+        { "blz_08.12-2026.txt", nullptr }, // two separators
         { "blz-aktuell-txt-data.txt", nullptr },
         { "/2026-12-08/blz.txt", nullptr }, // a folder's date is not the file's
         { "blz_20261308.txt", nullptr }, // month 13

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -91,17 +92,29 @@ class CaseFiles : public testing::TestWithParam<Case>
 {
 };
 
-// The window warns on Invalid alone, so a case is decided by warning or not: "valid" and "nocheck"
-// must not warn, "invalid" must. Every method in the files is assigned, so UnknownMethod is wrong
-// either way.
-TEST_P(CaseFiles, WarnsExactlyOnInvalid)
+// The verdict that a case file's "expected" names: "valid", "invalid" or "nocheck" (no verdict on
+// this number). Every method in the files is assigned, so UnknownMethod is never expected.
+std::optional<Result> expectedResult(const std::string &expected)
+{
+    if (expected == "valid")
+        return Result::Valid;
+    if (expected == "invalid")
+        return Result::Invalid;
+    if (expected == "nocheck")
+        return Result::NotCheckable;
+    return std::nullopt;
+}
+
+// The window warns on Invalid alone, but quindle-iban --verbose names the verdict, so each case gives
+// exactly the verdict it expects.
+TEST_P(CaseFiles, GivesTheExpectedVerdict)
 {
     const Case &row = GetParam();
-    ASSERT_TRUE(row.expected == "valid" || row.expected == "invalid" || row.expected == "nocheck") << row.file << ": " << row.expected;
+    const std::optional<Result> expected = expectedResult(row.expected);
+    ASSERT_TRUE(expected) << row.file << ": " << row.expected;
     const Result result = checkdigits::check(row.method, row.bankCode, row.accountNumber);
-    EXPECT_NE(result, Result::UnknownMethod);
-    EXPECT_EQ(result == Result::Invalid, row.expected == "invalid") << "method " << row.method << ", account " << row.accountNumber << ", bank code "
-                                                                    << row.bankCode << ": " << name(result) << ", expected " << row.expected;
+    EXPECT_EQ(result, *expected) << "method " << row.method << ", account " << row.accountNumber << ", bank code " << row.bankCode << ": " << name(result)
+                                 << ", expected " << row.expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CaseFiles, testing::ValuesIn(allCases()), [](const testing::TestParamInfo<Case> &info) {

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "casename.h"
+#include "verdicts.h"
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -77,30 +79,39 @@ struct SingleCase {
 const SingleCase singleCases[] = {
     { "plain account", { "20050550", "1501832" }, 0, "DE19200505500001501832\n", "" },
     { "blanks in the bank code", { "200 505 50", "1501832" }, 0, "DE19200505500001501832\n", "" },
+    { "separators in both numbers", { "200.505.50", "150-18/32" }, 0, "DE19200505500001501832\n", "" },
     { "rule pads the account", { "23040022", "104414" }, 0, "DE29230400220010441400\n", "" },
     { "rule moves the account to another bank code", { "51020000", "30009963" }, 0, "DE46500202000030009963\n", "" },
     { "rule refuses", { "58580074", "0998000000" }, 1, "", "quindle-iban: F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0005)\n" },
     { "rule refuses, in English", { "--english", "58580074", "0998000000" }, 1, "", "No IBAN may be formed for this account (IBAN rule 0005)" },
     { "unknown bank code", { "12345678", "1234" }, 1, "", "quindle-iban: Bankleitzahl unbekannt\n" },
+    { "bank code no longer in the directory", { "50120500", "1234" }, 1, "", "quindle-iban: Bankleitzahl nicht mehr im Verzeichnis der Bundesbank\n" },
     { "failed check", { "20050550", "1501842" }, 0, "DE40200505500001501842\n",
         "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 00)" },
     { "failed check with --warn-check", { "--warn-check", "20050550", "1501842" }, 3, "DE40200505500001501842\n", "Verfahren 00" },
     { "passed check with --warn-check", { "20050550", "1501832", "--warn-check" }, 0, "DE19200505500001501832\n", "" },
-    { "bank code of 7 digits", { "2005055", "1501832" }, 2, "", "quindle-iban: bank code must be 8 digits: \"2005055\"\n" },
-    { "letter in the bank code", { "2005O550", "1501832" }, 2, "", "bank code must be 8 digits" },
-    { "letter in the account number", { "20050550", "15O1832" }, 2, "", "quindle-iban: account number must be 1 to 10 digits: \"15O1832\"\n" },
-    { "account number of 11 digits", { "20050550", "12345678901" }, 2, "", "account number must be 1 to 10 digits" },
-    { "empty account number", { "20050550", "" }, 2, "", "account number must be 1 to 10 digits" },
-    { "no arguments", {}, 2, "", "quindle-iban: missing BANKCODE and ACCOUNT\nTry 'quindle-iban --help'.\n" },
-    { "one argument", { "20050550" }, 2, "", "missing ACCOUNT" },
-    { "three arguments", { "20050550", "1501832", "1" }, 2, "", "too many arguments" },
-    { "unknown option", { "--verbos", "20050550", "1501832" }, 2, "", "unknown option --verbos" },
-    { "option value where none is taken", { "--verbose=yes", "20050550", "1501832" }, 2, "", "--verbose takes no value" },
-    { "column without --csv", { "--bank-column", "BLZ", "20050550", "1501832" }, 2, "", "need --csv" },
-    { "separator without a value", { "--csv", "--separator" }, 2, "", "--separator needs a value" },
-    { "separator that is a quote", { "--csv", "--separator", "\"" }, 2, "", "separator must be one character" },
-    { "two CSV files", { "--csv", "a.csv", "b.csv" }, 2, "", "--csv takes one file, not 2" },
-    { "version", { "--version" }, 0, "quindle-iban 1.01\n", "" },
+    { "bank code of 7 digits", { "2005055", "1501832" }, 2, "", "quindle-iban: Bankleitzahl unvollst\u00e4ndig (8 Ziffern): \"2005055\"\n" },
+    { "bank code of 7 digits, in English", { "2005055", "1501832", "--english" }, 2, "", "quindle-iban: Bank code incomplete (8 digits): \"2005055\"\n" },
+    { "letter in the bank code", { "2005O550", "1501832" }, 2, "", "Bankleitzahl muss 8 Ziffern haben" },
+    { "letter in the account number", { "20050550", "15O1832" }, 2, "", "quindle-iban: Konto-Nummer muss 1 bis 10 Ziffern haben: \"15O1832\"\n" },
+    { "account number of 11 digits", { "20050550", "12345678901" }, 2, "", "Konto-Nummer muss 1 bis 10 Ziffern haben" },
+    { "empty account number", { "20050550", "" }, 2, "", "Konto-Nummer fehlt" },
+    { "no arguments", {}, 2, "", "quindle-iban: BANKLEITZAHL und KONTO fehlen\nSiehe 'quindle-iban --help'.\n" },
+    { "no arguments, in English", { "--english" }, 2, "", "quindle-iban: missing BANKCODE and ACCOUNT\nTry 'quindle-iban --help'.\n" },
+    { "one argument", { "20050550" }, 2, "", "KONTO fehlt" },
+    { "three arguments", { "20050550", "1501832", "1" }, 2, "", "zu viele Argumente" },
+    { "unknown option", { "--verbos", "20050550", "1501832" }, 2, "", "unbekannte Option --verbos" },
+    { "unknown option, in English", { "--verbos", "--english", "20050550", "1501832" }, 2, "", "unknown option --verbos" },
+    { "option value where none is taken", { "--verbose=yes", "20050550", "1501832" }, 2, "", "--verbose nimmt keinen Wert" },
+    { "column without --csv", { "--bank-column", "BLZ", "20050550", "1501832" }, 2, "", "brauchen --csv" },
+    { "separator without a value", { "--csv", "--separator" }, 2, "", "--separator braucht einen Wert" },
+    { "separator that is a quote", { "--csv", "--separator", "\"", "--english" }, 2, "", "separator must be one character" },
+    { "two CSV files", { "--csv", "a.csv", "b.csv" }, 2, "", "--csv nimmt eine Datei, nicht 2" },
+    { "output file without --csv", { "-o", "out.csv", "20050550", "1501832" }, 2, "", "und -o brauchen --csv" },
+    { "no header without --csv", { "--no-header", "20050550", "1501832" }, 2, "", "brauchen --csv" },
+    { "unknown encoding", { "--csv", "--encoding", "latin-9" }, 2, "", "unbekannte Kodierung \"latin-9\" (utf-8, windows-1252, utf-16le, utf-16be)" },
+    { "output file without a name", { "--csv", "--output=", "--english" }, 2, "", "--output needs a file name" },
+    { "version", { "--version" }, 0, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank vom 07.09.2026, eingebaut\n", "" },
 };
 
 class SingleAccount : public testing::TestWithParam<SingleCase>
@@ -131,16 +142,61 @@ TEST(SingleAccount, VerboseGivesOneKeyAndValuePerLine)
         "DE29230400220010441400\n"
         "paper: DE29 2304 0022 0010 4414 00\n"
         "bank: Commerzbank\n"
+        "bank code: 23040022\n"
         "bic: COBADEFFXXX\n"
-        "rule: 0005 (version 03)\n"
-        "check: valid (method 13)\n"
-        "note: Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14\n");
+        "rule: 0005 (Version 03)\n"
+        "check: Pr\u00fcfziffer stimmt (Verfahren 13)\n"
+        "note: Nach IBAN-Regel 0005; einfache Berechnung: DE66 2304 0022 0000 1044 14\n"
+        "data: Bankdaten der Bundesbank vom 07.09.2026, eingebaut\n");
     EXPECT_EQ(result.err, "");
 
     // The BIC is the one of the bank code in the IBAN, not of the one entered.
-    EXPECT_THAT(run({ "-v", "51020000", "30009963" }).out, HasSubstr("\nbic: BHFBDEFF500\n"));
+    EXPECT_THAT(run({ "-v", "51020000", "30009963" }).out, HasSubstr("\nbank code: 50020200\nbic: BHFBDEFF500\n"));
     EXPECT_THAT(run({ "-v", "--english", "20050550", "1501842" }).out,
-        HasSubstr("\ncheck: invalid (method 00)\nnote: Account number fails this bank's check digit (method 00)\n"));
+        HasSubstr("\ncheck: check digit wrong (method 00)\nnote: Account number fails this bank's check digit (method 00)\n"));
+}
+
+TEST(SingleAccount, VerboseNamesTheBankOfARefusedAccount)
+{
+    const Result result = run({ "--verbose", "--english", "58580074", "0998000000" });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err,
+        testing::StartsWith("quindle-iban: No IBAN may be formed for this account (IBAN rule 0005)\n"
+                            "bank: Commerzbank vormals Dresdner Bank\n"
+                            "bank code: 58580074\n"
+                            "bic: DRESDEFF585\n"));
+    // A bank code alone still names its bank.
+    EXPECT_THAT(run({ "-v", "20050550", "" }).err, HasSubstr("\nbic: HASPDEHHXXX\n"));
+}
+
+TEST(Language, FollowsTheLocaleUnlessAnOptionNamesOne)
+{
+    const auto english = [](cli::Io &io) { io.language = account::Language::English; };
+    EXPECT_EQ(runWith({ "12345678", "1234" }, english).err, "quindle-iban: Unknown bank code\n");
+    EXPECT_EQ(runWith({ "--german", "12345678", "1234" }, english).err, "quindle-iban: Bankleitzahl unbekannt\n");
+    EXPECT_EQ(runWith({ "--english", "--german", "12345678", "1234" }, english).err, "quindle-iban: Bankleitzahl unbekannt\n");
+    EXPECT_THAT(runWith({}, english).err, HasSubstr("missing BANKCODE and ACCOUNT"));
+    EXPECT_THAT(runWith({ "--help" }, english).out, testing::StartsWith("Usage: quindle-iban"));
+    EXPECT_THAT(run({ "--help" }).out, testing::StartsWith("Aufruf: quindle-iban"));
+    // The words written into a CSV file follow its header, unless an option names a language.
+    const std::string germanFile = "BLZ;Konto\n12345678;1\n";
+    EXPECT_THAT(runWith({ "--csv" }, english, germanFile).out, HasSubstr(";Bankleitzahl unbekannt\n"));
+    EXPECT_THAT(runWith({ "--csv", "--english" }, {}, germanFile).out, HasSubstr(";Unknown bank code\n"));
+    EXPECT_THAT(runWith({ "--csv", "--german" }, {}, "bank code,account\n12345678,1\n").out, HasSubstr(",Bankleitzahl unbekannt\n"));
+}
+
+TEST(Output, AFailedWriteIsAnErrorForEveryForm)
+{
+    const auto full = [](cli::Io &io) { io.out = [](std::string_view) { return false; }; };
+    const std::vector<std::vector<std::string_view>> forms
+        = { { "20050550", "1501832" }, { "-v", "20050550", "1501832" }, { "--help" }, { "--version" }, { "--csv", "-" } };
+    for (const auto &arguments : forms) {
+        SCOPED_TRACE(arguments.front());
+        const Result result = runWith(arguments, full, "BLZ;Konto\n20050550;1501832\n");
+        EXPECT_NE(result.status, 0);
+        EXPECT_THAT(result.err, HasSubstr("quindle-iban: "));
+    }
 }
 
 TEST(SingleAccount, SaysOnceThatTheDataIsOutdated)
@@ -154,9 +210,9 @@ TEST(SingleAccount, SaysOnceThatTheDataIsOutdated)
 TEST(Help, ExplainsBothFormsAndTheExitStatuses)
 {
     for (const std::string_view option : { "--help", "-h" }) {
-        const Result result = run({ option });
+        const Result result = run({ option, "--english" });
         EXPECT_EQ(result.status, 0);
-        EXPECT_THAT(result.out, HasSubstr("Usage: quindle-iban [--verbose] [--warn-check] [--english] BANKCODE ACCOUNT\n"));
+        EXPECT_THAT(result.out, HasSubstr("Usage: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKCODE ACCOUNT\n"));
         EXPECT_THAT(result.out, HasSubstr("--csv [FILE]"));
         EXPECT_THAT(result.out, HasSubstr("Exit status: 0"));
         EXPECT_EQ(result.err, "");
@@ -167,19 +223,20 @@ TEST(Help, ExplainsBothFormsAndTheExitStatuses)
 // row; each row comes out in its place, with its columns as they were.
 const std::string semicolonsOutput = "Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Hinweis\n"
                                      "\"M\u00fcller; Anna\";23040022;104414;Hamburg;DE29230400220010441400;COBADEFFXXX;Commerzbank;"
-                                     "\"Nach IBAN-Regel 0005 der Bundesbank; einfache Berechnung: DE66 2304 0022 0000 1044 14\"\n"
+                                     "\"Nach IBAN-Regel 0005; einfache Berechnung: DE66 2304 0022 0000 1044 14\"\n"
                                      "\"Der \"\"Verein\"\" e.V.\";20050550;1501832;Hamburg;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n"
                                      "Spende;51020000;30009963;Frankfurt;DE46500202000030009963;BHFBDEFF500;ODDO BHF;"
-                                     "\"Nach IBAN-Regel 0008 der Bundesbank; einfache Berechnung: DE05 5102 0000 0030 0099 63\"\n"
+                                     "\"Nach IBAN-Regel 0008; einfache Berechnung: DE05 5102 0000 0030 0099 63\"\n"
                                      "Gesperrt;58580074;0998000000;;;DRESDEFF585;Commerzbank vormals Dresdner Bank;"
                                      "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0005)\n"
                                      "Tippfehler;20050550;1501842;Hamburg;DE40200505500001501842;HASPDEHHXXX;Hamburger Sparkasse;"
                                      "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 00)\n"
                                      "Unbekannt;12345678;1234;;;;;Bankleitzahl unbekannt\n"
                                      "Buchstaben;2005O550;1501832;;;;;Bankleitzahl muss 8 Ziffern haben\n"
-                                     "Zu lang;20050550;12345678901;;;;;Konto-Nummer muss 1 bis 10 Ziffern haben\n"
+                                     "Zu lang;20050550;12345678901;;;HASPDEHHXXX;Hamburger Sparkasse;Konto-Nummer muss 1 bis 10 Ziffern haben\n"
                                      "Kurz;20050550;;;;;;Zeile hat zu wenige Felder\n"
-                                     "Leerzeichen;200 505 50;\" 1501832 \";x;y;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n";
+                                     "Leerzeichen;200 505 50;\" 1501832 \";x;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;"
+                                     "weitere Felder nach den neuen Spalten;y\n";
 
 const std::string semicolonsSummary = "rows read: 10\n"
                                       "IBANs formed: 5\n"
@@ -204,40 +261,6 @@ TEST(Csv, ReadsNumbersWithQuotesAndBlanksInside)
     EXPECT_THAT(result.out, HasSubstr("b;\"2304 0022\";\"104 414\";DE29230400220010441400;"));
 }
 
-TEST(Input, TakesDigitsOfTheRightLengthsOnly)
-{
-    // Every length around the limits, with each byte in turn replaced by one just outside the
-    // digits or far from them: the digits are judged several at a time, so a wrong byte in any
-    // place, next to digits of any length, must be seen.
-    const char wrongBytes[] = { '/', ':', '?', '\0', 'a', '\x7F', '\xB5', '\xF9' };
-    for (std::size_t length = 0; length <= 20; ++length) {
-        const std::string digits = std::string("98765432109876543210").substr(0, length);
-        const bool bankCode = length == 8;
-        const bool account = length >= 1 && length <= 10;
-        std::array<char, 32> bankScratch;
-        std::array<char, 32> accountScratch;
-        std::string_view bank;
-        std::string_view number;
-        const auto read = [&](std::string_view bankRaw, std::string_view accountRaw) {
-            return cli::readInput(bankRaw, accountRaw, bankScratch, accountScratch, bank, number);
-        };
-        SCOPED_TRACE(digits);
-        EXPECT_EQ(read(digits, "1"), bankCode ? cli::InputProblem::None : cli::InputProblem::BankCode);
-        EXPECT_EQ(read("20050550", digits), account ? cli::InputProblem::None : cli::InputProblem::AccountNumber);
-        if (account)
-            EXPECT_EQ(number, digits);
-        for (std::size_t at = 0; at < length; ++at) {
-            for (const char wrong : wrongBytes) {
-                std::string text = digits;
-                text[at] = wrong;
-                SCOPED_TRACE(testing::Message() << "byte " << int(static_cast<unsigned char>(wrong)) << " at " << at);
-                EXPECT_EQ(read(text, "1"), cli::InputProblem::BankCode);
-                EXPECT_EQ(read("20050550", text), cli::InputProblem::AccountNumber);
-            }
-        }
-    }
-}
-
 TEST(Csv, ReadsStandardInputWithoutAFile)
 {
     for (const std::vector<std::string_view> arguments : { std::vector<std::string_view> { "--csv" }, { "--csv", "-" } }) {
@@ -254,7 +277,7 @@ TEST(Csv, KeepsByteOrderMarkCrlfAndCommasAndAnswersEnglishHeadersInEnglish)
                                "\"Smith, John\",20050550,1501832,DE19200505500001501832,HASPDEHHXXX,Hamburger Sparkasse,\r\n"
                                "\r\n"
                                "\"He said \"\"hi\"\"\",23040022,104414,DE29230400220010441400,COBADEFFXXX,Commerzbank,"
-                               "By the Bundesbank's IBAN rule 0005; plain computation: DE66 2304 0022 0000 1044 14\r\n"
+                               "By IBAN rule 0005; plain computation: DE66 2304 0022 0000 1044 14\r\n"
                                "Typo,20050550,1501842,DE40200505500001501842,HASPDEHHXXX,Hamburger Sparkasse,"
                                "Account number fails this bank's check digit (method 00)\r\n";
     const Result result = run({ "--csv", fixture("commas-bom-crlf.csv") });
@@ -274,8 +297,18 @@ TEST(Csv, EnglishGivesEnglishHeadersAndNotesToGermanInput)
 {
     const Result result = run({ "--english", "--csv", fixture("semicolons.csv") });
     EXPECT_THAT(result.out, testing::StartsWith("Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Note\n"));
-    EXPECT_THAT(result.out, HasSubstr(";;;;bank code must be 8 digits\n"));
-    EXPECT_THAT(result.out, HasSubstr(";;;;row has too few fields\n"));
+    EXPECT_THAT(result.out, HasSubstr(";;;;Bank code must be 8 digits\n"));
+    EXPECT_THAT(result.out, HasSubstr(";;;;Row has too few fields\n"));
+}
+
+TEST(Csv, ShowsEveryNoteOfARow)
+{
+    // A rule's change is not hidden behind a failed check: both notes, in their order.
+    const Result result = runWith({ "--csv" }, {}, "BLZ;Konto\n23040022;104415\n");
+    EXPECT_EQ(result.out,
+        "BLZ;Konto;IBAN;BIC;Bank;Hinweis\n"
+        "23040022;104415;DE45230400220010441500;COBADEFFXXX;Commerzbank;\"Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 13) | "
+        "Nach IBAN-Regel 0005; einfache Berechnung: DE39 2304 0022 0000 1044 15\"\n");
 }
 
 TEST(Csv, KeepsEmptyLinesInTheirPlaces)
@@ -314,7 +347,8 @@ TEST(Csv, RefusesInputItCannotConvert)
 {
     const CsvFailure failures[] = {
         { "no account column", { "--csv", fixture("missing-column.csv") },
-            "quindle-iban: the header has no account column (Konto, Kontonummer, Konto-Nummer, account, or account number); name it with --account-column\n" },
+            "quindle-iban: the header has no account column (Konto, Kontonummer, Konto-Nr., Kto, account, or account number); name it with "
+            "--account-column\n" },
         { "no bank code column", { "--csv", fixture("columns.tsv"), "--separator", "tab" }, "the header has no bank code column" },
         { "column not in the header", { "--csv", fixture("semicolons.csv"), "--bank-column", "Bank" }, "--bank-column: the header has no column \"Bank\"\n" },
         { "column number past the header", { "--csv", fixture("semicolons.csv"), "--account-column", "5" },
@@ -386,6 +420,133 @@ TEST(Csv, SaysOnceAtTheEndThatTheDataIsOutdated)
     const Result result = runWith({ "--csv", fixture("empty-lines.csv") }, [](cli::Io &io) { io.today = "2030-01-01"; });
     EXPECT_EQ(result.out.find("Bankdaten"), std::string::npos);
     EXPECT_THAT(result.err, HasSubstr("rows without an IBAN: 0\nnote: Bank data of "));
+}
+
+// Files as the two spreadsheets write them, each beside the output expected of it, byte for byte.
+struct SpreadsheetCase {
+    const char *input; // in data/spreadsheets, without ".csv"
+    std::vector<std::string_view> arguments; // after --csv FILE
+    int status;
+    std::string err; // a part of standard error
+    const char *expected = nullptr; // the expected output's file, when not the input's ".expected.csv"
+};
+
+const SpreadsheetCase spreadsheetCases[] = {
+    { "excel-windows-1252", {}, 1, "rows read: 3\n" },
+    { "excel-unicode-text", {}, 0, "rows read: 2\n" },
+    { "utf-16be-tabs", {}, 0, "rows read: 1\n" },
+    { "excel-sep-line", {}, 0, "rows read: 1\n" },
+    { "header-kto-nr-blz-dot", {}, 0, "rows read: 1\n" },
+    { "trailing-separators", {}, 0, "rows read: 3\n" },
+    { "existing-columns", {}, 0, "rows read: 3\n" },
+    { "no-header", { "--no-header", "--bank-column", "2", "--account-column", "3" }, 0, "rows read: 2\n" },
+    { "no-header", { "--bank-column", "2", "--account-column", "3" }, 2,
+        "quindle-iban: Zeile 1 sieht wie Daten aus, nicht wie eine Kopfzeile; eine Datei ohne Kopfzeile mit --no-header", "empty" },
+    { "no-header", { "--english" }, 2, "line 1 looks like data, not like a header; convert a file without a header with --no-header", "empty" },
+    { "unclosed-quote", {}, 2, "quindle-iban: Zeile 3: Anführungszeichen nicht geschlossen; die Zeilen davor sind geschrieben\n" },
+    { "empty-rows", {}, 0, "rows read: 2\n" },
+    { "libreoffice-utf8-commas", {}, 0, "rows read: 1\n" },
+};
+
+void PrintTo(const SpreadsheetCase &c, std::ostream *out) { *out << c.input << (c.arguments.empty() ? "" : " with options"); }
+
+class Spreadsheet : public testing::TestWithParam<SpreadsheetCase>
+{
+};
+
+TEST_P(Spreadsheet, ComesOutAsExpected)
+{
+    const SpreadsheetCase &c = GetParam();
+    const std::string input = fixture("spreadsheets/" + std::string(c.input) + ".csv");
+    std::vector<std::string_view> arguments = { "--csv", input };
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Result result = run(arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_THAT(result.err, HasSubstr(c.err));
+    const std::string expected = c.expected ? "" : readFile(fixture("spreadsheets/" + std::string(c.input) + ".expected.csv"));
+    ASSERT_TRUE(c.expected || !expected.empty());
+    EXPECT_EQ(result.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Spreadsheet, testing::ValuesIn(spreadsheetCases), [](const testing::TestParamInfo<SpreadsheetCase> &info) {
+    std::string name;
+    for (const char c : std::string(info.param.input) + (info.param.arguments.empty() ? "" : "_" + std::to_string(info.index)))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(Csv, FindsColumnsByTheNamesPeopleWrite)
+{
+    const std::pair<std::string_view, std::string_view> headers[] = {
+        { "BLZ.", "Konto-Nr." },
+        { "blz", "Kontonr." },
+        { "Bank-Leitzahl", "Konto Nr" },
+        { "BLZ", "Kto" },
+        { "BLZ", "Kto.-Nr." },
+        { " Bankleitzahl ", "KONTONUMMER" },
+        { "Bank code", "Account-Number" },
+    };
+    for (const auto &[bankCode, account] : headers) {
+        SCOPED_TRACE(std::string(bankCode) + " / " + std::string(account));
+        const Result result = runWith({ "--csv" }, {}, "Name;" + std::string(account) + ";" + std::string(bankCode) + "\nA;1501832;20050550\n");
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_THAT(result.out, HasSubstr("\nA;1501832;20050550;DE19200505500001501832;"));
+    }
+}
+
+TEST(Csv, QuotesABankNameThatHoldsTheSeparator)
+{
+    // With commas, every bank name that holds one, and only those, must be quoted: the output is
+    // read back by a plain reader and must give the bank's name in its column.
+    const Result result = run({ "--csv", fixture("spreadsheets/libreoffice-utf8-commas.csv") });
+    EXPECT_THAT(result.out, HasSubstr(",COBADEBBXXX,\"Commerzbank, Filiale Berlin 1\",\r\n"));
+    const Result semicolons = runWith({ "--csv" }, {}, "Name;BLZ;Konto\nA;10040000;532013000\n");
+    EXPECT_THAT(semicolons.out, HasSubstr(";COBADEBBXXX;Commerzbank, Filiale Berlin 1;\n"));
+}
+
+TEST(Csv, ConvertsARecordOfExactlyTheMostFieldsKept)
+{
+    // The bank code and account number in the last two of 1,024 fields.
+    std::string header;
+    std::string row;
+    for (std::size_t i = 0; i + 2 < cli::CsvReader::maxFields; ++i) {
+        header += "c" + std::to_string(i) + ";";
+        row += std::to_string(i) + ";";
+    }
+    const Result result = runWith({ "--csv" }, {}, header + "BLZ;Konto\n" + row + "20050550;1501832\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, header + "BLZ;Konto;IBAN;BIC;Bank;Hinweis\n" + row + "20050550;1501832;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n");
+
+    // One more field, and the header is refused rather than cut.
+    EXPECT_THAT(runWith({ "--csv" }, {}, "x;" + header + "BLZ;Konto\n").err, HasSubstr("more than 1024 fields"));
+}
+
+TEST(Csv, NoHeaderNeedsTheColumnsByNumber)
+{
+    const Result result = runWith({ "--csv", "--no-header", "--bank-column", "BLZ", "--account-column", "2" }, {}, "20050550;1501832\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, HasSubstr("--no-header needs --bank-column and --account-column as numbers"));
+    EXPECT_EQ(result.out, "");
+}
+
+} // namespace
+
+namespace
+{
+
+// The shared table: what the window copies on Enter is what the command prints, with the same status.
+TEST(Verdicts, SameAsTheWindow)
+{
+    for (const verdicts::Case &c : verdicts::read(VERDICTS_TABLE)) {
+        SCOPED_TRACE(c.name);
+        const Result result = run({ c.bankCode, c.accountNumber });
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.iban.empty() ? "" : c.iban + "\n");
+        EXPECT_EQ(run({ "--warn-check", c.bankCode, c.accountNumber }).status, c.checkFails ? 3 : c.status);
+        // A file with the same numbers gives the same IBAN in its row.
+        const Result csv = runWith({ "--csv" }, {}, "BLZ;Konto\n\"" + c.bankCode + "\";\"" + c.accountNumber + "\"\n");
+        EXPECT_THAT(csv.out, HasSubstr("\";" + c.iban + ";"));
+    }
 }
 
 } // namespace

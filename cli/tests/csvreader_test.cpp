@@ -78,6 +78,12 @@ const ReaderCase readerCases[] = {
     { "separators in quotes do not count", "\"a,b,c\";d\n", 0, ';', { { { "\"a,b,c\"", "d" }, "\n" } } },
     { "forced separator", "a;b,c\n", ',', ',', { { { "a;b", "c" }, "\n" } } },
     { "tab", "a\tb\n", '\t', '\t', { { { "a", "b" }, "\n" } } },
+    { "tabs found from the header", "a\tb;c\td,e\n", 0, '\t', { { { "a", "b;c", "d,e" }, "\n" } } },
+    { "a tie of tab and comma is a tab", "a\tb,c\n", 0, '\t', { { { "a", "b,c" }, "\n" } } },
+    { "Excel's separator line names the separator", "sep=,\r\na;b,c\r\n", 0, ',', { { { "a;b", "c" }, "\r\n" } } },
+    { "a separator line after a byte-order mark", "\xEF\xBB\xBFsep=\t\na;b\tc", 0, '\t', { { { "a;b", "c" }, "" } } },
+    { "a separator line alone", "sep=;", 0, ';', {} },
+    { "a longer first line is no separator line", "sep=;;\n", 0, ';', { { { "sep=", "", "" }, "\n" } } },
     { "quoted separator, quote and line ends", "n;k\n\"x;\"\"y\"\"\r\nz\";1\n", 0, ';', { { { "n", "k" }, "\n" }, { { "\"x;\"\"y\"\"\r\nz\"", "1" }, "\n" } } },
     { "CRLF", "a;b\r\n1;2\r\n", 0, ';', { { { "a", "b" }, "\r\n" }, { { "1", "2" }, "\r\n" } } },
     { "CR alone", "a;b\r1;2\r", 0, ';', { { { "a", "b" }, "\r" }, { { "1", "2" }, "\r" } } },
@@ -118,6 +124,23 @@ TEST_P(CsvReaderTest, ReadsRecordsAndFields)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest, testing::ValuesIn(readerCases), CaseName());
 
+TEST(CsvReader, KeepsTheSeparatorLineApartAndCountsLines)
+{
+    // Line ends inside quotes count as lines: the open quote is found on the line where it opens.
+    const std::string input = "sep=;\r\nBLZ;Konto\r\n\"a\r\nb\";1\r\n2,\"x\r\n\r\n3;4\r\n";
+    for (const std::size_t piece : { std::size_t(1), std::size_t(3), input.size() }) {
+        cli::CsvReader reader(textSource(input, piece), ',', 16);
+        std::vector<std::uint64_t> lines;
+        while (reader.next() == cli::CsvReader::Status::Record)
+            lines.push_back(reader.line());
+        EXPECT_EQ(reader.separatorLine(), "sep=;\r\n");
+        EXPECT_EQ(reader.separator(), ','); // as forced
+        EXPECT_EQ(lines, (std::vector<std::uint64_t> { 2, 3, 5 }));
+        EXPECT_TRUE(reader.leftOpen());
+        EXPECT_EQ(reader.openQuoteLine(), 5u);
+    }
+}
+
 TEST(CsvReader, TellsAboutARecordLongerThanItsBuffer)
 {
     const Read read = readAll("a;b\n" + std::string(40, 'x') + "\n1;2\n", 0, 5, 16);
@@ -129,6 +152,20 @@ TEST(CsvReader, TellsAboutAFailingSource)
 {
     cli::CsvReader reader([](char *, std::size_t) { return std::ptrdiff_t(-1); });
     EXPECT_EQ(reader.next(), cli::CsvReader::Status::ReadError);
+}
+
+TEST(CsvReader, KeepsEveryFieldOfARecordOfTheMostFieldsKept)
+{
+    std::string line;
+    for (std::size_t i = 0; i < cli::CsvReader::maxFields; ++i)
+        line += (i > 0 ? ";" : "") + std::to_string(i);
+    cli::CsvReader reader(textSource(line + "\n1;2\n", 1 << 20));
+    ASSERT_EQ(reader.next(), cli::CsvReader::Status::Record);
+    EXPECT_EQ(reader.fieldCount(), cli::CsvReader::maxFields);
+    for (std::size_t i = 0; i < cli::CsvReader::maxFields; ++i)
+        ASSERT_EQ(reader.field(i), std::to_string(i));
+    ASSERT_EQ(reader.next(), cli::CsvReader::Status::Record);
+    EXPECT_EQ(reader.record(), "1;2");
 }
 
 TEST(CsvReader, KeepsTheFirstFieldsOfAVeryWideRecord)

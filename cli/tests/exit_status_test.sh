@@ -8,7 +8,10 @@ failures=0
 # A machine's own data folder must not change the answers.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/empty
+export XDG_DATA_HOME=$work/empty XDG_DATA_DIRS=$work/empty-system
+# German words, as a German user's locale gives them.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=de_DE.UTF-8
 
 expect() { # STATUS ARGUMENT... (standard input from /dev/null)
     local want=$1
@@ -38,6 +41,10 @@ expect 3 --csv "$data/commas-bom-crlf.csv" --warn-check
 expect 1 --csv "$data/semicolons.csv"
 expect 2 --csv "$data/missing-column.csv"
 expect 2 --csv "$data/no-such-file.csv"
+expect 0 --check-bank-file "$bankFiles/blz_2026_12_08_current.txt"
+expect 1 --check-bank-file "$bankFiles/blz_2026_12_08_utf8.txt"
+expect 1 --check-bank-file "$bankFiles/no-such-file.txt"
+expect 2 --check-bank-file
 
 # The IBAN alone on standard output, for $(...).
 iban=$("$program" 23040022 104414 2>/dev/null)
@@ -46,6 +53,39 @@ iban=$("$program" 23040022 104414 2>/dev/null)
 # Standard input, and a pipe as standard output.
 rows=$("$program" --csv <"$data/empty-lines.csv" 2>/dev/null | grep -c DE19200505500001501832)
 [ "$rows" = 2 ] || { echo "FAIL: --csv from standard input gave $rows IBANs, expected 2"; failures=$((failures + 1)); }
+
+# The output is never the input: appending a file to itself is refused (as cat does) and leaves it
+# as it was, and so is -o naming the input, under any of its names.
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+cp "$data/semicolons.csv" "$work/list.csv"
+"$program" --csv "$work/list.csv" >>"$work/list.csv" 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && cmp -s "$data/semicolons.csv" "$work/list.csv" && grep -q "Eingabedatei ist zugleich die Ausgabedatei" "$work/said" ||
+    fail "--csv list.csv >> list.csv exited with $got and said '$(cat "$work/said")'"
+"$program" --csv <"$work/list.csv" >>"$work/list.csv" 2>/dev/null
+got=$?
+[ "$got" = 2 ] && cmp -s "$data/semicolons.csv" "$work/list.csv" || fail "--csv < list.csv >> list.csv exited with $got"
+ln -s list.csv "$work/link.csv"
+for target in "$work/list.csv" "$work/link.csv" "$work/../$(basename "$work")/list.csv"; do
+    "$program" --csv "$work/list.csv" -o "$target" 2>/dev/null
+    got=$?
+    [ "$got" = 2 ] && cmp -s "$data/semicolons.csv" "$work/list.csv" || fail "-o $target naming the input exited with $got"
+done
+
+# -o writes what standard output would get, and replaces an older file of that name.
+echo old >"$work/out.csv"
+"$program" --csv "$data/semicolons.csv" >"$work/expected.csv" 2>/dev/null
+"$program" --csv "$data/semicolons.csv" -o "$work/out.csv" >"$work/stdout" 2>/dev/null
+got=$?
+[ "$got" = 1 ] && cmp -s "$work/expected.csv" "$work/out.csv" && [ ! -s "$work/stdout" ] || fail "-o out.csv exited with $got or wrote something else"
+# A failed run leaves the target as it was, and nothing beside it.
+echo old >"$work/out.csv"
+before=$(ls -A "$work" | wc -l)
+"$program" --csv "$data/spreadsheets/unclosed-quote.csv" -o "$work/out.csv" >/dev/null 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && [ "$(cat "$work/out.csv")" = old ] && [ "$(ls -A "$work" | wc -l)" = "$before" ] &&
+    grep -q "Zeile 3: Anführungszeichen nicht geschlossen; \"$work/out.csv\" bleibt, wie es war" "$work/said" ||
+    fail "-o with an unclosed quote exited with $got, left '$(cat "$work/out.csv")' and said '$(cat "$work/said")'"
 
 # A newer bank code file in the user's data folder answers instead of the built-in data: it knows
 # 37040044, and not 23040022. The folder is $XDG_DATA_HOME/Kestmoor/Quindle, else
@@ -74,6 +114,39 @@ for variable in XDG_DATA_HOME HOME; do
     [ "$note" = "23040022;104414;;;;Bankleitzahl unbekannt" ] ||
         { echo "FAIL: with a bank code file from $variable, --csv gave '$note'"; failures=$((failures + 1)); }
 done
+
+# An administrator's file in a folder of $XDG_DATA_DIRS answers too, and --version names it; a
+# newer broken file in the user's folder is named on standard error.
+mkdir -p "$work/system/Kestmoor/Quindle" "$work/user/Kestmoor/Quindle"
+cp "$bankFiles/blz_2026_12_08_current.txt" "$work/system/Kestmoor/Quindle/blz_2026_12_08.txt"
+cp "$bankFiles/bad_lines.txt" "$work/user/Kestmoor/Quindle/blz_2027_03_08.txt"
+version=$(XDG_DATA_HOME=$work/user XDG_DATA_DIRS=$work/nothing:$work/system "$program" --version --english 2>"$work/err")
+[ "$version" = "quindle-iban 1.01
+Bundesbank bank data of 2026-12-08 from $work/system/Kestmoor/Quindle/blz_2026_12_08.txt" ] ||
+    { echo "FAIL: --version with a system bank code file gave '$version'"; failures=$((failures + 1)); }
+said=$(cat "$work/err")
+[ "$said" = "quindle-iban: $work/user/Kestmoor/Quindle/blz_2027_03_08.txt not used: line 3 is not a record" ] ||
+    { echo "FAIL: a broken user file was named as '$said'"; failures=$((failures + 1)); }
+
+# The language follows the locale as the window takes it; an option names another.
+said=$(LANG=C.UTF-8 "$program" 12345678 1234 2>&1)
+[ "$said" = "quindle-iban: Unknown bank code" ] || { echo "FAIL: under LANG=C.UTF-8 said '$said'"; failures=$((failures + 1)); }
+said=$(LANG=C.UTF-8 LC_MESSAGES=de_AT.UTF-8 "$program" 12345678 1234 2>&1)
+[ "$said" = "quindle-iban: Bankleitzahl unbekannt" ] || { echo "FAIL: under LC_MESSAGES=de_AT said '$said'"; failures=$((failures + 1)); }
+said=$(LANGUAGE=en:de "$program" 12345678 1234 2>&1)
+[ "$said" = "quindle-iban: Unknown bank code" ] || { echo "FAIL: under LANGUAGE=en:de said '$said'"; failures=$((failures + 1)); }
+said=$(LANG=C.UTF-8 "$program" --german 2>&1)
+[[ "$said" == *"BANKLEITZAHL und KONTO fehlen"* ]] || { echo "FAIL: --german under LANG=C.UTF-8 said '$said'"; failures=$((failures + 1)); }
+
+# A failed write of standard output is an error with a message, for every form.
+if [ -w /dev/full ]; then
+    for arguments in "23040022 104414" "--verbose 23040022 104414" "--help" "--version" "--csv $data/commas-bom-crlf.csv"; do
+        # shellcheck disable=SC2086
+        said=$("$program" $arguments 2>&1 >/dev/full)
+        got=$?
+        [ "$got" != 0 ] && [ -n "$said" ] || { echo "FAIL: quindle-iban $arguments >/dev/full exited with $got, saying '$said'"; failures=$((failures + 1)); }
+    done
+fi
 
 [ "$failures" = 0 ] && echo "all exit statuses as expected"
 exit $((failures > 0))

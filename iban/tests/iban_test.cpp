@@ -235,3 +235,28 @@ TEST(IbanReference, FullInputsAndTheirNearMisses)
 }
 
 } // namespace
+
+TEST(Compute22, AgreesWithTheReferenceForCountriesDigitsAndLetters)
+{
+    // Random country codes and parts of digits and capital letters, the input the boxes take;
+    // shorter account parts are padded as the reference pads them.
+    std::mt19937 random(22);
+    const std::string characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const auto text = [&](std::size_t length, std::size_t firstOf) {
+        std::string result;
+        for (std::size_t i = 0; i < length; ++i)
+            result += characters[firstOf + random() % (characters.size() - firstOf)];
+        return result;
+    };
+    const auto wide = [](const std::string &bytes) { return std::u16string(bytes.begin(), bytes.end()); };
+    for (int i = 0; i < 2000; ++i) {
+        const std::string country = text(2, 10), bankCode = text(8, 0), account = text(1 + random() % 10, 0);
+        const reference::Iban expected = reference::compute(wide(bankCode), wide(account), wide(country));
+        const iban::Iban22 result = iban::compute22(country, bankCode, account);
+        SCOPED_TRACE(country + " " + bankCode + " " + account);
+        EXPECT_EQ(wide(std::string(result.electronic.data(), result.electronic.size())), expected.electronic);
+        EXPECT_EQ(wide(std::string(result.paper.data(), result.paper.size())), expected.paper);
+        const iban::Iban22 electronicOnly = iban::compute22(country, bankCode, account, false);
+        EXPECT_EQ(electronicOnly.electronic, result.electronic);
+    }
+}

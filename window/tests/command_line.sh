@@ -45,4 +45,9 @@ done
 run
 [ "$status" = 1 ] || fail "without a display the program ended with status $status: $(cat "$work/err")"
 [ "$(cat "$work/err")" = "quindle: no display found: set DISPLAY or WAYLAND_DISPLAY" ] || fail "without a display it said: $(cat "$work/err")"
+# A display that is named but cannot be reached: the same plain message, not Qt's abort.
+status=0
+DISPLAY=:97 "$quindle" >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 1 ] || fail "with an unreachable DISPLAY the program ended with status $status: $(cat "$work/err")"
+grep -qx 'quindle: no display found: cannot connect to DISPLAY=:97' "$work/err" || fail "with an unreachable DISPLAY it said: $(cat "$work/err")"
 echo "help, version, refusals and the missing display answered on the terminal"

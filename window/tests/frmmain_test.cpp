@@ -120,6 +120,8 @@ private:
     QLineEdit *box(const char *name) { return child<QLineEdit>(name); }
     void storeSetting(const QString &key, const QString &value);
     QString storedSetting(const QString &key);
+    // Returns the IBAN that the account library gives for what the three boxes hold, or "".
+    QString verdictIban();
 
     std::unique_ptr<QTemporaryDir> m_settingsDir;
     std::unique_ptr<frmMain> m_window;
@@ -135,6 +137,14 @@ frmMain *FrmMainTest::start(const std::u16string &language)
     if (!QTest::qWaitForWindowActive(m_window.get()))
         qFatal("the window did not become active");
     return m_window.get();
+}
+
+QString FrmMainTest::verdictIban()
+{
+    const QByteArray country = box("tLCO")->text().toUtf8(), bankCode = box("tBLZ")->text().toUtf8(), account = box("tKNO")->text().toUtf8();
+    const account::Answer answer
+        = account::answer(account::Data(bankdata::Table::builtIn(), "2026-12-13"), { country.toStdString(), bankCode.toStdString(), account.toStdString() });
+    return answer.withIban ? QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())) : QString();
 }
 
 void FrmMainTest::init()
@@ -367,14 +377,8 @@ void FrmMainTest::pasteIsFiltered()
     QCOMPARE(target->text(), expected);
     QCOMPARE(m_beeps, beeps);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    // The IBAN follows what the box holds.
-    const QString iban = box("tIBAN")->text();
-    if (boxName == QLatin1String("tBLZ"))
-        QCOMPARE(iban.mid(4, 8), expected.rightJustified(8, u'0'));
-    else if (boxName == QLatin1String("tKNO"))
-        QCOMPARE(iban.right(10), expected.rightJustified(10, u'0'));
-    else
-        QCOMPARE(iban.left(2), expected);
+    // The IBAN follows what the boxes hold: the account's verdict on them.
+    QCOMPARE(box("tIBAN")->text(), verdictIban());
 }
 
 void FrmMainTest::everyWayOfPastingIsFiltered_data()
@@ -554,7 +558,7 @@ void FrmMainTest::fullBankCodeAndAccountMoveTheFocus()
 
     // WHEN typing a bank code: the eighth character moves the focus on, with the whole account selected
     QTest::keyClicks(bankCode, QStringLiteral("7009"));
-    QCOMPARE(iban->text(), QStringLiteral("DE08000070090000000055"));
+    QCOMPARE(iban->text(), QString()); // no IBAN for a bank code still being typed
     QCOMPARE(QApplication::focusWidget(), bankCode);
     QTest::keyClicks(bankCode, QStringLiteral("0100"));
     QCOMPARE(QApplication::focusWidget(), account);
@@ -569,9 +573,9 @@ void FrmMainTest::fullBankCodeAndAccountMoveTheFocus()
     QCOMPARE(child<QLabel>("lIBANx")->text(), QStringLiteral("DE08 7009 0100 1234 5678 90"));
 
     // WHEN typing a country code: it replaces the old one, recomputes and keeps the focus
-    QTest::keyClicks(country, QStringLiteral("at"));
-    QCOMPARE(country->text(), QStringLiteral("AT"));
-    QCOMPARE(iban->text(), QStringLiteral("AT87700901001234567890"));
+    QTest::keyClicks(country, QStringLiteral("gb"));
+    QCOMPARE(country->text(), QStringLiteral("GB"));
+    QCOMPARE(iban->text(), QString()); // digits where the British account part has letters
     QCOMPARE(QApplication::focusWidget(), country);
 }
 
@@ -595,15 +599,16 @@ void FrmMainTest::focusStaysBelowTheFullLength()
     QCOMPARE(QApplication::focusWidget(), bankCode);
     QTest::keyClick(bankCode, Qt::Key_9);
     QCOMPARE(QApplication::focusWidget(), account);
-    QCOMPARE(box("tIBAN")->text().mid(4, 8), QStringLiteral("70090109"));
+    QCOMPARE(box("tBLZ")->text(), QStringLiteral("70090109"));
 }
 
 void FrmMainTest::tabOrderSelectsWholeTexts()
 {
     start();
     const char *order[] = { "tKNO", "tLCO", "tIBAN", "cCopy", "cExit", "tBLZ" };
-    box("tBLZ")->setText(QStringLiteral("1"));
-    box("tKNO")->setText(QStringLiteral("22"));
+    box("tBLZ")->setText(QStringLiteral("70090100"));
+    box("tKNO")->setText(QStringLiteral("1234567890"));
+    box("tBLZ")->setFocus();
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
@@ -612,7 +617,7 @@ void FrmMainTest::tabOrderSelectsWholeTexts()
     }
     // Focus that arrives by code selects the whole text as well.
     box("tIBAN")->setFocus();
-    QCOMPARE(box("tIBAN")->selectedText(), QStringLiteral("DE59000000010000000022"));
+    QCOMPARE(box("tIBAN")->selectedText(), QStringLiteral("DE08700901001234567890"));
 }
 
 void FrmMainTest::ibanBoxRefusesEdits()
@@ -698,14 +703,14 @@ void FrmMainTest::layoutAndDesignTexts()
 {
     start();
     // 15 twips per pixel on the offscreen screen (96 dots per inch)
-    QCOMPARE(m_window->size(), QSize(273, 191));
-    QCOMPARE(child<QFrame>("Frame")->geometry(), QRect(6, 2, 261, 183));
+    QCOMPARE(m_window->size(), QSize(273, 207));
+    QCOMPARE(child<QFrame>("Frame")->geometry(), QRect(6, 2, 261, 199));
     QCOMPARE(box("tBLZ")->geometry(), QRect(12, 32, 89, 22));
     QCOMPARE(box("tIBAN")->geometry(), QRect(12, 78, 237, 22));
-    // The bank line and the note line under tIBAN, as wide as it; the buttons below them.
+    // The bank line and the note line of two lines under tIBAN, as wide as it; the buttons below them.
     QCOMPARE(child<QLabel>("lBank")->geometry(), QRect(12, 104, 237, 16));
-    QCOMPARE(child<QLabel>("lNote")->geometry(), QRect(12, 122, 237, 16));
-    QCOMPARE(child<QPushButton>("cExit")->geometry(), QRect(186, 148, 63, 23));
+    QCOMPARE(child<QLabel>("lNote")->geometry(), QRect(12, 122, 237, 32));
+    QCOMPARE(child<QPushButton>("cExit")->geometry(), QRect(186, 164, 63, 23));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v" QUINDLE_VERSION_TEXT));
     QCOMPARE(child<QLabel>("lBLZ")->text(), QStringLiteral("Bankleitzahl:"));
     QCOMPARE(child<QLabel>("lIBANx")->toolTip(), QStringLiteral(" IBAN im Papier-Format "));
@@ -756,12 +761,9 @@ void FrmMainTest::paperFormIsNeverCutUnseen_data()
     QTest::newRow("digits") << "70090100"
                             << "1234567890"
                             << "DE" << false;
-    QTest::newRow("wide capitals") << "WWWWWWWW"
-                                   << "MMMMMMMMMM"
-                                   << "WM" << true;
-    QTest::newRow("wide small letters from the store") << "wwwwwwww"
-                                                       << "mmmmmmmmmm"
-                                                       << "wm" << true;
+    QTest::newRow("capitals of a British account part") << "NWBK6016"
+                                                        << "1331926819"
+                                                        << "GB" << false;
 }
 
 void FrmMainTest::paperFormIsNeverCutUnseen()
@@ -798,8 +800,11 @@ void FrmMainTest::firstStart()
     QCOMPARE(box("tBLZ")->text(), QString());
     QCOMPARE(box("tKNO")->text(), QString());
     QCOMPARE(box("tLCO")->text(), QStringLiteral("DE"));
-    QCOMPARE(box("tIBAN")->text(), QStringLiteral("DE36000000000000000000"));
-    QCOMPARE(child<QLabel>("lIBANx")->text(), QStringLiteral("DE36 0000 0000 0000 0000 00"));
+    // No IBAN for empty boxes; the note line says what is wanted, in the normal colour.
+    QCOMPARE(box("tIBAN")->text(), QString());
+    QCOMPARE(child<QLabel>("lIBANx")->text(), QString());
+    QCOMPARE(child<QLabel>("lNote")->text(), QString::fromUtf8("Bankleitzahl unvollst\u00e4ndig (8 Ziffern)"));
+    QCOMPARE(child<QLabel>("lNote")->palette().color(QPalette::WindowText), m_window->palette().color(QPalette::WindowText));
     QCOMPARE(QApplication::focusWidget(), box("tBLZ"));
     // Only the version is written at start; the rest waits for the close.
     QCOMPARE(storedSetting(QStringLiteral("Win.Top")), QStringLiteral("<absent>"));
@@ -822,7 +827,7 @@ void FrmMainTest::restartRestoresPositionAndInputs()
     QCOMPARE(box("tBLZ")->text(), QStringLiteral("70090100"));
     QCOMPARE(box("tKNO")->text(), QStringLiteral("1234567890"));
     QCOMPARE(box("tLCO")->text(), QString()); // an empty text is not an absent key
-    QCOMPARE(box("tIBAN")->text(), QStringLiteral("41700901001234567890"));
+    QCOMPARE(box("tIBAN")->text(), QString()); // and no country, no IBAN
 }
 
 void FrmMainTest::loadingMovesNoFocusAndComputesOnce()
@@ -846,7 +851,7 @@ void FrmMainTest::loadingMovesNoFocusAndComputesOnce()
     QCOMPARE(paperWhileLoading, QStringLiteral("..."));
     QCOMPARE(box("tBLZ")->text(), QStringLiteral("70090100"));
     QCOMPARE(box("tLCO")->text(), QStringLiteral("de"));
-    QCOMPARE(box("tIBAN")->text(), QStringLiteral("de41700901001234567890"));
+    QCOMPARE(box("tIBAN")->text(), QStringLiteral("DE08700901001234567890")); // read as every input is
 
     m_window->show();
     m_window->activateWindow();
@@ -892,13 +897,15 @@ void FrmMainTest::language()
     QCOMPARE(child<QPushButton>("cCopy")->toolTip(), QStringLiteral(" Copies the calculated IBAN to the clipboard ... "));
     QCOMPARE(child<QPushButton>("cExit")->text(), QStringLiteral(" &Close "));
     QCOMPARE(child<QPushButton>("cExit")->toolTip(), QStringLiteral(" Closes the program ... "));
+    QCOMPARE(child<QLabel>("lIBANx")->toolTip(), QStringLiteral(" IBAN in paper format "));
     // Unchanged in both languages
     QCOMPARE(label("lIBAN"), QStringLiteral("IBAN:"));
-    QCOMPARE(child<QLabel>("lIBANx")->toolTip(), QStringLiteral(" IBAN im Papier-Format "));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v" QUINDLE_VERSION_TEXT));
     // The English access keys: Alt+T copies, Alt+C closes.
+    box("tBLZ")->setText(QStringLiteral("70090100"));
+    box("tKNO")->setText(QStringLiteral("1234567890"));
     QTest::keyClick(m_window.get(), Qt::Key_T, Qt::AltModifier);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(), box("tIBAN")->text());
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE08700901001234567890"));
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!m_window->isVisible());
 }
@@ -948,7 +955,7 @@ void FrmMainTest::corruptPositionFallsBack()
     storeSetting(QStringLiteral("Win.Left"), QStringLiteral("100"));
     start();
     QCOMPARE(m_window->pos(), QPoint(100, 32));
-    QCOMPARE(box("tIBAN")->text(), QStringLiteral("DE36000000000000000000"));
+    QCOMPARE(child<QLabel>("lNote")->text(), QString::fromUtf8("Bankleitzahl unvollst\u00e4ndig (8 Ziffern)")); // computed
 }
 
 void FrmMainTest::positionOffEveryScreenFallsBack()
@@ -990,7 +997,7 @@ void FrmMainTest::maximisedOrFullScreenIsRefusedAndNotStored()
     } else {
         QTRY_COMPARE(m_window->windowState() & ~Qt::WindowActive, Qt::WindowNoState);
         QTRY_COMPARE(m_window->pos(), QPoint(100, 50));
-        QCOMPARE(m_window->size(), QSize(273, 191));
+        QCOMPARE(m_window->size(), QSize(273, 207));
         m_window->close();
     }
     QCOMPARE(*watch.positionInState, QPoint(0, 0));
