@@ -14,6 +14,34 @@ std::string_view countryName(const IbanVerdict &verdict, Language language)
     return language == Language::German ? verdict.given.country->nameGerman : verdict.given.country->nameEnglish;
 }
 
+std::string pastedIbanNote(const IbanVerdict &verdict, Language language)
+{
+    const bool german = language == Language::German;
+    const std::string_view electronic = verdict.given.electronic();
+    if (electronic.size() != 22)
+        return iban::paperForm(electronic) + ": " + verdictText(verdict, language);
+    if (verdict.accepted())
+        return german ? "Eingef\u00fcgte IBAN stimmt" : "Pasted IBAN is right";
+    return verdictText(verdict, language);
+}
+
+std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language language)
+{
+    const bool german = language == Language::German;
+    const iban::GivenIban &given = verdict.given;
+    std::vector<Detail> details;
+    if (given.reading == iban::Reading::NotAnIban)
+        return details;
+    details.push_back({ "paper", german ? "Papierform" : "Paper form", iban::paperForm(given.electronic()) });
+    std::string country(given.electronic().substr(0, 2));
+    if (given.country)
+        country = std::string(countryName(verdict, language)) + " (" + country + ")";
+    details.push_back({ "country", german ? "Land" : "Country", country });
+    if (verdict.bankIban != BankIban::NotJudged)
+        details.push_back({ "account number", german ? "Konto-Nummer" : "Account number", std::string(given.electronic().substr(12, 10)) });
+    return details;
+}
+
 std::string verdictText(const IbanVerdict &verdict, Language language)
 {
     const bool german = language == Language::German;

@@ -7,13 +7,13 @@
 namespace account
 {
 
-IbanChecker::IbanChecker(const bankdata::Table &table)
-    : m_table(table)
-    , m_origins(table)
+IbanChecker::IbanChecker(const Data &data)
+    : m_data(data)
+    , m_origins(data.table())
 {
 }
 
-IbanVerdict IbanChecker::check(std::string_view text, std::string_view today) const
+IbanVerdict IbanChecker::check(std::string_view text) const
 {
     IbanVerdict verdict;
     verdict.given = iban::readIban(text);
@@ -25,29 +25,30 @@ IbanVerdict IbanChecker::check(std::string_view text, std::string_view today) co
     const std::string_view accountNumber = electronic.substr(12, 10);
     std::copy(bankCode.begin(), bankCode.end(), verdict.bankCode.begin());
     std::copy(accountNumber.begin(), accountNumber.end(), verdict.accountNumber.begin());
-    verdict.answer = answer(m_table, bankCode, accountNumber, today, Forms::Electronic);
+    // The given IBAN is the plain one of the pair it holds: no need to write it again.
+    verdict.answer = answer(m_data, { "DE", bankCode, accountNumber }, Forms::NoneUnlessChanged);
     const bankdata::Bank *bank = verdict.answer.enteredBank;
     // A bank code without a name is no longer in the Bundesbank's directory.
     if (!bank || bank->name.empty()) {
         verdict.bankIban = BankIban::UnknownBank;
         return verdict;
     }
-    const auto isGiven = [electronic](const Answer &a) { return a.formed && std::equal(a.iban.begin(), a.iban.end(), electronic.begin(), electronic.end()); };
-    if (isGiven(verdict.answer)) {
+    if (verdict.answer.withIban && !verdict.answer.has(Note::RuleChangedIban)) {
         verdict.bankIban = BankIban::Same;
+        std::copy(electronic.begin(), electronic.end(), verdict.answer.iban.begin());
         return verdict;
     }
     // Formed from another account (or bank code), the IBAN may still be the bank's.
     if (const auto origin = m_origins.find(bankCode, accountNumber)) {
         verdict.bankCode = origin->bankCode;
         verdict.accountNumber = origin->accountNumber;
-        verdict.answer = answer(m_table, { origin->bankCode.data(), origin->bankCode.size() }, { origin->accountNumber.data(), origin->accountNumber.size() },
-            today, Forms::Electronic);
+        verdict.answer = answer(m_data,
+            { "DE", { origin->bankCode.data(), origin->bankCode.size() }, { origin->accountNumber.data(), origin->accountNumber.size() } }, Forms::Electronic);
         verdict.bankIban = BankIban::Same;
         return verdict;
     }
-    verdict.answer = answer(m_table, bankCode, accountNumber, today); // with the paper form the words quote
-    verdict.bankIban = verdict.answer.formed ? BankIban::Other : BankIban::Refused;
+    verdict.answer = answer(m_data, { "DE", bankCode, accountNumber }); // with the paper form the words quote
+    verdict.bankIban = verdict.answer.withIban ? BankIban::Other : BankIban::Refused;
     return verdict;
 }
 

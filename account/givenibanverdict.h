@@ -42,19 +42,18 @@ struct IbanVerdict {
     bool checkFailed() const { return bankIban == BankIban::Same && answer.has(Note::CheckFailed); }
 };
 
-// Judges given IBANs against one bank table, which it keeps a reference to.
+// Judges given IBANs with one bank table and day, which it keeps a reference to.
 class IbanChecker
 {
 public:
-    // Prepares the checks against "table", which must outlive the checker.
-    explicit IbanChecker(const bankdata::Table &table);
+    // Prepares the checks with the bank data and day of "data", which must outlive the checker.
+    explicit IbanChecker(const Data &data);
 
-    // Returns the verdict on "text" (UTF-8, as the user gave it) on the day "today" (YYYY-MM-DD,
-    // for the data's age).
-    IbanVerdict check(std::string_view text, std::string_view today) const;
+    // Returns the verdict on "text" (UTF-8, as the user gave it).
+    IbanVerdict check(std::string_view text) const;
 
 private:
-    const bankdata::Table &m_table;
+    const Data &m_data;
     ibanrules::Origins m_origins;
 };
 

@@ -56,24 +56,25 @@ int main(int argc, char **argv)
             low *= 10;
         accounts.push_back({ std::string(bank.code), std::to_string(low + random() % (9 * low)) });
     }
+    const account::Data data(table, kToday);
     std::vector<std::string> ibans;
     for (const Input &input : accounts) {
-        const account::Answer a = account::answer(table, input.bankCode, input.accountNumber, kToday, account::Forms::Electronic);
-        if (a.formed)
+        const account::Answer a = account::answer(data, { "DE", input.bankCode, input.accountNumber }, account::Forms::Electronic);
+        if (a.withIban)
             ibans.emplace_back(a.iban.data(), a.iban.size());
     }
 
-    const account::IbanChecker checker(table);
+    const account::IbanChecker checker(data);
     long accepted = 0, formed = 0;
     std::vector<double> converting, checking;
     for (int pass = 0; pass < 5; ++pass) {
         converting.push_back(secondsOf([&] {
             for (const Input &input : accounts)
-                formed += account::answer(table, input.bankCode, input.accountNumber, kToday, account::Forms::Electronic).formed;
+                formed += account::answer(data, { "DE", input.bankCode, input.accountNumber }, account::Forms::Electronic).withIban;
         }));
         checking.push_back(secondsOf([&] {
             for (const std::string &text : ibans)
-                accepted += checker.check(text, kToday).accepted();
+                accepted += checker.check(text).accepted();
         }));
     }
     const double accountRate = double(accounts.size()) / median(converting);

@@ -20,9 +20,15 @@ using account::Language;
 
 constexpr const char *kToday = "2026-12-13"; // a day on which the built-in data is current
 
+const account::Data &data()
+{
+    static const account::Data instance(bankdata::Table::builtIn(), kToday);
+    return instance;
+}
+
 const account::IbanChecker &checker()
 {
-    static const account::IbanChecker instance(bankdata::Table::builtIn());
+    static const account::IbanChecker instance(data());
     return instance;
 }
 
@@ -96,7 +102,7 @@ TEST(GivenIban, ComparesAGermanIbanWithTheBanksOwn)
 {
     for (const Row &row : kRows) {
         SCOPED_TRACE(row.text);
-        const account::IbanVerdict verdict = checker().check(row.text, kToday);
+        const account::IbanVerdict verdict = checker().check(row.text);
         EXPECT_EQ(verdict.bankIban, row.bankIban);
         EXPECT_EQ(verdict.accepted(), row.accepted);
         EXPECT_EQ(account::verdictText(verdict, Language::German), row.german);
@@ -110,26 +116,26 @@ TEST(GivenIban, ComparesAGermanIbanWithTheBanksOwn)
 TEST(GivenIban, AnswersTheAccountItHolds)
 {
     // The account of the given IBAN, not the one of the plain computation, decides bank and BIC.
-    const account::IbanVerdict replaced = checker().check("DE46500202000030009963", kToday);
+    const account::IbanVerdict replaced = checker().check("DE46500202000030009963");
     ASSERT_NE(replaced.answer.bank, nullptr);
     EXPECT_EQ(replaced.answer.bank->bic, "BHFBDEFF500");
     EXPECT_FALSE(replaced.checkFailed());
 
     // 37040044 / 532031000 fails its check digit: the IBAN is the bank's, with the account's warning.
-    const account::IbanVerdict failing = checker().check("DE59370400440532031000", kToday);
+    const account::IbanVerdict failing = checker().check("DE59370400440532031000");
     EXPECT_EQ(failing.bankIban, BankIban::Same);
     EXPECT_TRUE(failing.accepted());
     EXPECT_TRUE(failing.checkFailed());
     EXPECT_EQ(failing.answer.bank->bic, "COBADEFFXXX");
 
     // The account that the bank's IBAN was formed from, which the window's boxes take.
-    const account::IbanVerdict padded = checker().check("DE19230707000005600200", kToday);
+    const account::IbanVerdict padded = checker().check("DE19230707000005600200");
     EXPECT_EQ(std::string(padded.bankCode.data(), 8) + " " + std::string(padded.accountNumber.data(), 10), "23070700 0000056002");
-    const account::IbanVerdict other = checker().check("DE66230400220000104414", kToday);
+    const account::IbanVerdict other = checker().check("DE66230400220000104414");
     EXPECT_EQ(std::string(other.bankCode.data(), 8) + " " + std::string(other.accountNumber.data(), 10), "23040022 0000104414");
 
     // Rule 0026 names 55111 valid although it fails method 06.
-    EXPECT_FALSE(checker().check("DE21350601900000055111", kToday).checkFailed());
+    EXPECT_FALSE(checker().check("DE21350601900000055111").checkFailed());
 }
 
 std::vector<std::string> split(std::string_view text, char separator)
@@ -149,7 +155,7 @@ std::vector<std::string> split(std::string_view text, char separator)
 bool expectBanksOwn(const std::string &formed, const std::string &where)
 {
     SCOPED_TRACE(where + " " + formed);
-    const account::IbanVerdict verdict = checker().check(formed, kToday);
+    const account::IbanVerdict verdict = checker().check(formed);
     EXPECT_TRUE(verdict.given.valid());
     const bankdata::Bank *bank = bankdata::Table::builtIn().find(formed.substr(4, 8));
     if (!bank || bank->name.empty()) {
@@ -207,8 +213,8 @@ TEST(GivenIban, EveryIbanTheRulesFormIsTheBanksOwn)
             }
         }
         for (const std::string &accountNumber : tried) {
-            const account::Answer a = account::answer(table, bank.code, accountNumber, kToday, account::Forms::Electronic);
-            if (a.formed)
+            const account::Answer a = account::answer(data(), { "DE", bank.code, accountNumber }, account::Forms::Electronic);
+            if (a.withIban)
                 formed += expectBanksOwn(ibanOf(a), std::string(bank.code) + " / " + accountNumber);
         }
         if (HasFailure())
