@@ -125,7 +125,9 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
     a.rule = outcome.rule;
     a.refusal = outcome.refusal;
     // The note of a rule that changed the IBAN quotes the plain IBAN's paper form.
-    writeIban("DE", bankCode, accountNumber, paper || (outcome.formed && outcome.changed), a.plainIban, a.plainPaper);
+    const bool changed = outcome.formed && outcome.changed;
+    if (forms != Forms::NoneUnlessChanged || changed)
+        writeIban("DE", bankCode, accountNumber, paper || changed, a.plainIban, a.plainPaper);
     if (!outcome.formed) {
         notes.add(Note::NoIban);
         bankNotes();
@@ -134,7 +136,7 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
     a.withIban = true;
     if (outcome.changed)
         writeIban("DE", view(outcome.bankCode), view(outcome.accountNumber), paper, a.iban, a.paper);
-    else {
+    else if (forms != Forms::NoneUnlessChanged) {
         a.iban = a.plainIban;
         a.paper = a.plainPaper;
     }
@@ -149,7 +151,7 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
             a.check = checkdigits::Result::Valid;
     }
     notes.add(Note::CheckFailed, a.check == checkdigits::Result::Invalid);
-    notes.add(Note::RuleChangedIban, a.iban != a.plainIban);
+    notes.add(Note::RuleChangedIban, outcome.changed);
     notes.add(Note::RuleUnknown, outcome.status != ibanrules::RuleStatus::Known);
     bankNotes();
 }

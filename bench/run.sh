@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the four benchmarks and prints every figure beside its baseline, with the ratio and the
+# Runs the five benchmarks and prints every figure beside its baseline, with the ratio and the
 # goal. Each comparison is made within one run (or counted in instructions, which do not drift).
 # Usage: bench/run.sh [start-up pairs]   (default 41)
 set -euo pipefail
@@ -48,6 +48,9 @@ QT_QPA_PLATFORM=offscreen "$bench/keystroke_bench" 100000 2>/dev/null
 
 echo "== Command line: quindle-iban --csv, 1,000,000 German accounts to a file, against python-stdnum"
 bench/csv_bench.sh build-bench
+
+echo "== Given IBANs: checking the IBANs that 1,000,000 German accounts have, beside converting those accounts"
+"$bench/given_iban_bench" 1000000
 
 echo "== Start-up: from starting the program to its window mapped and painted, $pairs pairs"
 # -noreset: otherwise the server resets, and compiles its keymap again, whenever its last client leaves.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,20 @@ char separatorOf(std::string_view text)
     return 0;
 }
 
+// Whether "text" holds only digits, blanks and the separators of numbers: a bank code or account
+// number, not an IBAN, whose country code begins it.
+bool looksLikeNumber(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '.' || c == '/'; });
+}
+
 } // namespace
 
 std::string_view helpText(account::Language language)
 {
     if (language == account::Language::German)
         return "Aufruf: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKLEITZAHL KONTO\n"
+               "       quindle-iban [--verbose] [--warn-check] [--english|--german] IBAN\n"
                "       quindle-iban --csv [DATEI] [-o AUSGABE] [--separator ZEICHEN] [--bank-column SPALTE] [--account-column SPALTE]\n"
                "                    [--no-header] [--encoding KODIERUNG] [--warn-check] [--english|--german]\n"
                "       quindle-iban --check-bank-file DATEI [--english|--german]\n"
@@ -43,6 +52,12 @@ std::string_view helpText(account::Language language)
                "Grund auf der Standardfehlerausgabe.\n"
                "  -v, --verbose          dazu Papierform, Bank, BIC, IBAN-Regel, Pr\u00fcfung und Hinweise,\n"
                "                         je Zeile ein \"Schl\u00fcssel: Wert\" (ohne IBAN auf der Standardfehlerausgabe)\n"
+               "\n"
+               "Eine IBAN (ein Argument, Leerzeichen erlaubt, wenn in Anf\u00fchrungszeichen): pr\u00fcft L\u00e4nge,\n"
+               "Aufbau und Pr\u00fcfziffer der IBAN ihres Landes; bei einer deutschen IBAN auch Bank und Konto\n"
+               "und ob es die IBAN ist, die die Bank selbst bildet. Schreibt die IBAN (elektronische Form) in\n"
+               "die erste Zeile, wenn sie stimmt; sonst steht der Grund (mit der IBAN der Bank) auf der\n"
+               "Standardfehlerausgabe. --verbose nennt dazu Land, Konto-Nummer, Bank, BIC, Regel und Pr\u00fcfung.\n"
                "\n"
                "Viele Konten: --csv liest CSV aus DATEI (ohne DATEI oder mit \"-\" von der Standardeingabe)\n"
                "und schreibt jede Zeile mit den Spalten IBAN, BIC, Bank und Hinweis auf die Standardausgabe\n"
@@ -80,11 +95,13 @@ std::string_view helpText(account::Language language)
                "die Stelle der eingebauten Daten, wenn sie sauber lesbar und nicht \u00e4lter ist; eine nicht\n"
                "verwendete Datei wird auf der Standardfehlerausgabe genannt.\n"
                "\n"
-               "Status: 0 eine IBAN (jede Zeile mit IBAN); 1 keine IBAN (f\u00fcr eine Zeile); 2 falsche Eingabe,\n"
+               "Status: 0 eine IBAN (jede Zeile mit IBAN; die gegebene IBAN stimmt); 1 keine IBAN (f\u00fcr eine\n"
+               "Zeile; die gegebene IBAN ist falsch oder nicht die der Bank); 2 falsche Eingabe (auch keine IBAN),\n"
                "falscher Aufruf (auch ein nicht geschlossenes Anf\u00fchrungszeichen oder eine Ausgabe, die die\n"
                "Eingabe ist) oder Schreibfehler; 3 mit --warn-check eine falsche Pr\u00fcfziffer. Mit\n"
                "--check-bank-file: 0 die Datei w\u00fcrde verwendet, 1 nicht.\n";
     return "Usage: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKCODE ACCOUNT\n"
+           "       quindle-iban [--verbose] [--warn-check] [--english|--german] IBAN\n"
            "       quindle-iban --csv [FILE] [-o OUTPUT] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
            "                    [--no-header] [--encoding ENCODING] [--warn-check] [--english|--german]\n"
            "       quindle-iban --check-bank-file FILE [--english|--german]\n"
@@ -96,6 +113,12 @@ std::string_view helpText(account::Language language)
            "the reason on standard error.\n"
            "  -v, --verbose          also print the paper form, bank, BIC, IBAN rule, check and notes,\n"
            "                         one \"key: value\" per line (on standard error when there is no IBAN)\n"
+           "\n"
+           "One IBAN (one argument, with blanks when quoted): checks the length, format and check digits\n"
+           "of its country's IBANs; for a German IBAN also the bank and account, and whether it is the\n"
+           "IBAN the bank itself forms. Prints the IBAN (electronic form) on the first line when it is\n"
+           "right; otherwise the reason (naming the bank's IBAN) on standard error. --verbose adds the\n"
+           "country, account number, bank, BIC, rule and check.\n"
            "\n"
            "Many accounts: --csv reads CSV from FILE (standard input without FILE or with \"-\") and\n"
            "writes every row to standard output (or OUTPUT) with the columns IBAN, BIC, Bank and Hinweis\n"
@@ -131,10 +154,11 @@ std::string_view helpText(account::Language language)
            "a folder of $XDG_DATA_DIRS (/usr/local/share, /usr/share) takes the built-in data's place when\n"
            "it reads cleanly and is not older; a file not used is named on standard error.\n"
            "\n"
-           "Exit status: 0 an IBAN (every row with an IBAN); 1 no IBAN may be formed (for some row);\n"
-           "2 bad input, usage or a failed write (also an unclosed quote, or an output that is the input);\n"
-           "3 with --warn-check, a failed account check. With --check-bank-file: 0 the file would be used,\n"
-           "1 it would not.\n";
+           "Exit status: 0 an IBAN (every row with an IBAN; the given IBAN is right); 1 no IBAN may be\n"
+           "formed (for some row; the given IBAN is wrong or not the bank's); 2 bad input (also no IBAN),\n"
+           "usage or a failed write (also an unclosed quote, or an output that is the input); 3 with\n"
+           "--warn-check, a failed account check. With --check-bank-file: 0 the file would be used, 1 it\n"
+           "would not.\n";
 }
 
 account::Language languageOf(const Options &options, account::Language localeLanguage)
@@ -274,7 +298,10 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments, acco
     if (csvOnly)
         parsed.error = de ? "--separator, --bank-column, --account-column, --no-header, --encoding und -o brauchen --csv"
                           : "--separator, --bank-column, --account-column, --no-header, --encoding and -o need --csv";
-    else if (positional.size() != 2)
+    else if (positional.size() == 1 && !looksLikeNumber(positional[0])) {
+        options.mode = Options::Mode::Iban;
+        options.iban = positional[0];
+    } else if (positional.size() != 2)
         parsed.error = positional.empty() ? (de ? "BANKLEITZAHL und KONTO fehlen" : "missing BANKCODE and ACCOUNT")
             : positional.size() < 2       ? (de ? "KONTO fehlt" : "missing ACCOUNT")
                                           : (de ? "zu viele Argumente (erwartet: BANKLEITZAHL KONTO)" : "too many arguments (expected BANKCODE ACCOUNT)");

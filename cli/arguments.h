@@ -15,10 +15,11 @@ namespace cli
 {
 
 struct Options {
-    enum class Mode { Single, Csv, Help, Version, CheckBankFile };
+    enum class Mode { Single, Iban, Csv, Help, Version, CheckBankFile };
     Mode mode = Mode::Single;
     std::string bankCode; // one account: the arguments as given
     std::string accountNumber;
+    std::string iban; // one given IBAN: the argument as given
     std::string file; // the CSV input; empty or "-" for standard input
     std::string bankFile; // --check-bank-file: the bank code file to judge
     bool verbose = false;

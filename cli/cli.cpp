@@ -124,6 +124,7 @@ int run(std::span<const std::string_view> arguments, Io &io)
         return checkBankFile(options.bankFile, language, io);
     case Options::Mode::Version:
     case Options::Mode::Single:
+    case Options::Mode::Iban:
     case Options::Mode::Csv:
         break;
     }
@@ -140,6 +141,8 @@ int run(std::span<const std::string_view> arguments, Io &io)
     const bankdata::Table &table = data.table(builtIn);
     if (options.mode == Options::Mode::Single)
         return runSingle(options, table, dataText, io);
+    if (options.mode == Options::Mode::Iban)
+        return runSingleIban(options, table, dataText, io);
     if (options.file.empty() || options.file == "-")
         return convertTo(options, table, io.input, io.inputSize, io.inputFile, io);
     return convertFile(options, table, options.file, io);

@@ -5,6 +5,8 @@
 #include "arguments.h"
 #include "cli.h"
 
+#include <string>
+
 namespace bankdata
 {
 class Table;
@@ -17,6 +19,15 @@ namespace cli
 // Prints the IBAN of the one account of "options", answered from the bank data "table" (which
 // "dataText" names for --verbose), to "io"; returns the exit status.
 int runSingle(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io);
+
+// Prints the verdict on the one given IBAN of "options", judged with the bank data "table" (which
+// "dataText" names for --verbose), to "io"; returns the exit status.
+int runSingleIban(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io);
+
+// Returns the lines of --verbose about "answer" (bank, rule, check, notes, then the bank data
+// "dataText"; one "key: value" each, in the words of the window's tool tips), with the bank data's
+// editions "edition", in "language".
+std::string answerDetails(const account::Answer &answer, const bankdata::Edition &edition, std::string_view dataText, account::Language language);
 
 // Converts the CSV from "input" (of "inputSize" bytes when known, else 0) to io.out, as
 // "options" ask, answering from the bank data "table", with the summary on io.err; returns the

@@ -8,12 +8,7 @@
 namespace cli
 {
 
-namespace
-{
-
-// The lines of --verbose after the IBAN, or after the reason there is none: one "key: value" each,
-// in the words of the window's tool tips, the bank data "dataText" last.
-std::string details(const account::Answer &answer, const bankdata::Edition &edition, std::string_view dataText, account::Language language)
+std::string answerDetails(const account::Answer &answer, const bankdata::Edition &edition, std::string_view dataText, account::Language language)
 {
     std::string lines;
     const auto line = [&lines](std::string_view key, std::string_view value) {
@@ -22,8 +17,6 @@ std::string details(const account::Answer &answer, const bankdata::Edition &edit
         lines += value;
         lines += '\n';
     };
-    if (answer.withIban)
-        line("paper", { answer.paper.data(), answer.paper.size() });
     if (answer.bank) {
         // The rule and the check follow as they applied to this account.
         for (const account::Detail &detail : account::bankDetails(*answer.bank, edition, language))
@@ -39,8 +32,6 @@ std::string details(const account::Answer &answer, const bankdata::Edition &edit
     line("data", dataText);
     return lines;
 }
-
-} // namespace
 
 int runSingle(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io)
 {
@@ -58,15 +49,19 @@ int runSingle(const Options &options, const bankdata::Table &table, std::string_
         }
         message += '\n';
         if (options.verbose)
-            message += details(answer, table.edition(), dataText, language);
+            message += answerDetails(answer, table.edition(), dataText, language);
         io.err(message);
         return account::isBadForm(reason) ? BadInput : NoIban;
     }
 
     std::string out(answer.iban.data(), answer.iban.size());
     out += '\n';
-    if (options.verbose)
-        out += details(answer, table.edition(), dataText, language);
+    if (options.verbose) {
+        out += "paper: ";
+        out.append(answer.paper.data(), answer.paper.size());
+        out += '\n';
+        out += answerDetails(answer, table.edition(), dataText, language);
+    }
     if (!io.out(out)) {
         io.err(writeFailedText(language));
         return BadInput;

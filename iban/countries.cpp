@@ -3,42 +3,42 @@
 #include "countries.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace iban
 {
 
+// The generated place of each country by its code (see generate_countries.cmake).
+extern const std::span<const std::uint8_t, 26 * 26> countryPlaceByCode;
+
 const Country *findCountry(std::string_view code)
 {
-    const auto found
-        = std::lower_bound(allCountries.begin(), allCountries.end(), code, [](const Country &country, std::string_view key) { return country.code < key; });
-    if (found == allCountries.end() || found->code != code)
+    if (code.size() != 2)
         return nullptr;
-    return &*found;
+    const unsigned first = unsigned(code[0]) - 'A', second = unsigned(code[1]) - 'A';
+    if (first >= 26 || second >= 26)
+        return nullptr;
+    const unsigned place = countryPlaceByCode[first * 26 + second];
+    return place == 0 ? nullptr : &allCountries[place - 1];
+}
+
+std::size_t firstMisfit(const Country &country, std::string_view bban)
+{
+    const std::size_t length = std::min(bban.size(), country.bbanClasses.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = bban[i];
+        const bool digit = c >= '0' && c <= '9';
+        const bool capital = c >= 'A' && c <= 'Z';
+        const char kind = country.bbanClasses[i];
+        if (kind == 'n' ? !digit : kind == 'a' ? !capital : !digit && !capital)
+            return i;
+    }
+    return length;
 }
 
 bool matchesBban(const Country &country, std::string_view bban)
 {
-    if (bban.size() != country.bbanClasses.size())
-        return false;
-    for (std::size_t i = 0; i < bban.size(); ++i) {
-        const char c = bban[i];
-        const bool digit = c >= '0' && c <= '9';
-        const bool capital = c >= 'A' && c <= 'Z';
-        switch (country.bbanClasses[i]) {
-        case 'n':
-            if (!digit)
-                return false;
-            break;
-        case 'a':
-            if (!capital)
-                return false;
-            break;
-        default: // 'c'
-            if (!digit && !capital)
-                return false;
-        }
-    }
-    return true;
+    return bban.size() == country.bbanClasses.size() && firstMisfit(country, bban) == bban.size();
 }
 
 } // namespace iban

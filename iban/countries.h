@@ -29,6 +29,10 @@ extern const std::span<const Country> allCountries;
 // Returns the country whose code is "code" (two capital letters), or nullptr when the table has none.
 const Country *findCountry(std::string_view code);
 
+// Returns the place (0 for the first) of the first character of "bban" that the format of
+// "country" does not allow there, or the length of the shorter of the two when all fit.
+std::size_t firstMisfit(const Country &country, std::string_view bban);
+
 // Whether "bban", the characters of an IBAN after its country code and check digits, has the length
 // and the format that "country" prescribes.
 bool matchesBban(const Country &country, std::string_view bban);

@@ -12,6 +12,14 @@ read_tsv_lines("${COUNTRIES}" "country\tname\tname_de\tlength\tbban_pattern\tbba
 
 set(_rows "")
 set(_previous "")
+# The place of each country in the table by its code, for a look-up without a search: the code's
+# letters A-Z as 0-25, the first times 26 plus the second; one more than the place, 0 for none.
+set(_alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+set(_index "")
+foreach(_slot RANGE 675)
+    list(APPEND _index 0)
+endforeach()
+set(_place 0)
 foreach(_line IN LISTS _lines)
     string(REPLACE "\t" ";" _fields "${_line}")
     list(LENGTH _fields _count)
@@ -28,6 +36,14 @@ foreach(_line IN LISTS _lines)
         message(FATAL_ERROR "${COUNTRIES}: country code '${_code}' is not two capitals or out of order")
     endif()
     set(_previous "${_code}")
+    string(SUBSTRING "${_code}" 0 1 _first)
+    string(SUBSTRING "${_code}" 1 1 _second)
+    string(FIND "${_alphabet}" "${_first}" _firstLetter)
+    string(FIND "${_alphabet}" "${_second}" _secondLetter)
+    math(EXPR _slot "${_firstLetter} * 26 + ${_secondLetter}")
+    math(EXPR _place "${_place} + 1")
+    list(REMOVE_AT _index ${_slot})
+    list(INSERT _index ${_slot} ${_place})
     if(NOT _length MATCHES "^[1-3][0-9]$" OR _length LESS 15 OR _length GREATER 34)
         message(FATAL_ERROR "${COUNTRIES}: length '${_length}' of ${_code} is not between 15 and 34")
     endif()
@@ -62,6 +78,8 @@ foreach(_line IN LISTS _lines)
     string(APPEND _rows "    {\"${_code}\", \"${_name}\", \"${_nameGerman}\", ${_length}, \"${_swift}\", \"${_classes}\", ${_sepa}},\n")
 endforeach()
 
+string(REPLACE ";" ", " _index "${_index}")
+
 file(WRITE "${OUTPUT}.tmp" "// Generated from ${COUNTRIES} by generate_countries.cmake: do not edit.
 #include \"countries.h\"
 
@@ -71,9 +89,11 @@ namespace
 {
 constexpr Country countryRows[] = {
 ${_rows}};
+constexpr std::uint8_t placeByCode[26 * 26] = {${_index}};
 } // namespace
 
 extern const std::span<const Country> allCountries = countryRows;
+extern const std::span<const std::uint8_t, 26 * 26> countryPlaceByCode = placeByCode;
 
 } // namespace iban
 ")

@@ -4,6 +4,9 @@
 
 #include "iban.h"
 
+#include <array>
+#include <cstdint>
+
 namespace iban
 {
 
@@ -11,6 +14,21 @@ namespace
 {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What each byte of a given text is read as: a digit or capital letter itself, a small letter its
+// capital, a blank a blank (dropped), anything else 0 (no IBAN). One look per character, as
+// checking a million IBANs should cost not much more than converting a million accounts.
+constexpr std::array<char, 256> kReadAs = [] {
+    std::array<char, 256> readAs {};
+    readAs[' '] = ' ';
+    for (char c = '0'; c <= '9'; ++c)
+        readAs[std::uint8_t(c)] = c;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        readAs[std::uint8_t(c)] = c;
+        readAs[std::uint8_t(c - 'A' + 'a')] = c;
+    }
+    return readAs;
+}();
 
 // Drops the word "IBAN" and a blank from the start of "text", as ISO 13616's paper form begins
 // ("IBAN DE89 3704 ..."); no country's code is "IB", so nothing else is read differently.
@@ -32,20 +50,18 @@ GivenIban readIban(std::string_view text)
 {
     GivenIban given;
     text = withoutIbanWord(text);
+    std::size_t length = 0; // counted apart from the result, which the compiler would store at every step
     for (const char c : text) {
-        if (c == ' ')
+        const char readAs = kReadAs[std::uint8_t(c)];
+        if (readAs == ' ')
             continue;
-        char capital = c;
-        if (c >= 'a' && c <= 'z')
-            capital = char(c - 'a' + 'A');
-        else if (!isDigit(c) && !(c >= 'A' && c <= 'Z'))
+        if (readAs == 0 || length == kLongestIban)
             return {}; // not an IBAN
-        if (given.length == kLongestIban)
-            return {};
-        given.characters[given.length++] = capital;
+        given.characters[length++] = readAs;
     }
-    if (given.length < kShortestIban)
+    if (length < kShortestIban)
         return {};
+    given.length = length;
 
     const std::string_view electronic = given.electronic();
     given.country = findCountry(electronic.substr(0, 2));
@@ -60,6 +76,14 @@ GivenIban readIban(std::string_view text)
     else
         given.reading = Reading::Valid;
     return given;
+}
+
+bool looksLikeIban(std::string_view text)
+{
+    const GivenIban given = readIban(text);
+    const std::string_view electronic = given.electronic();
+    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return given.reading != Reading::NotAnIban && isCapital(electronic[0]) && isCapital(electronic[1]) && isDigit(electronic[2]) && isDigit(electronic[3]);
 }
 
 } // namespace iban

@@ -45,4 +45,9 @@ struct GivenIban {
 // read alike; then judges it.
 GivenIban readIban(std::string_view text);
 
+// Returns whether "text" (UTF-8) has the shape of an IBAN, as a pasted text is recognised: once
+// blanks (and a leading word "IBAN") are dropped, 15 to 34 letters and digits, of which the first
+// two are letters and the next two digits. Whether it is valid is `readIban`'s to say.
+bool looksLikeIban(std::string_view text);
+
 } // namespace iban

@@ -20,6 +20,7 @@
 
 #include "appicon.h"
 #include "bankdatatext.h"
+#include "givenibantext.h"
 #include "handcursor.h"
 #include "keyfilter.h"
 #include "lngcode.h"
@@ -296,6 +297,8 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     tLCO->setKeyFilter(KeyFilter::LettersOnly, beep);
     for (TextBox *box : { tBLZ, tKNO, tLCO })
         connect(box, &QLineEdit::textChanged, this, [this, box] { Change(box); });
+    for (TextBox *box : { tBLZ, tKNO, tLCO })
+        box->setIbanPaste([this](const QString &text) { pasteIban(text); });
     // An account number left unfinished is judged once the user moves on.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old) {
         if (old == tKNO && !m_accountComplete && isVisible()) {
@@ -488,6 +491,11 @@ void frmMain::showBankAndNote(const account::Answer &answer)
     // number is complete, so that no warning flickers while it is typed; the tool tip has them all.
     QStringList notes;
     bool warns = false;
+    // A pasted IBAN that differs says so first; one that is right only where nothing else is said.
+    if (!m_pastedNote.text.isEmpty() && !m_pastedNote.quiet) {
+        notes << m_pastedNote.text;
+        warns = m_pastedNote.warns;
+    }
     for (const account::Note note : answer.noteList()) {
         if (note == account::Note::CheckFailed && !m_accountComplete)
             continue;
@@ -495,6 +503,8 @@ void frmMain::showBankAndNote(const account::Answer &answer)
             warns = account::warns(note);
         notes << fromUtf8(account::noteText(answer, note, edition, m_language));
     }
+    if (notes.isEmpty() && m_pastedNote.quiet)
+        notes << m_pastedNote.text;
     const bool checkShown = answer.check != checkdigits::Result::UnknownMethod && m_accountComplete;
     // The tool tip: every note, the rule, the check's verdict; built anew only when one changes.
     const NoteTip tip { notes, answer.rule, checkShown ? answer.checkMethod : std::string_view() };
@@ -554,9 +564,11 @@ void frmMain::loadUserBankData()
 
 void frmMain::Change(TextBox *box)
 {
-    // While loading and after closing, a changed box computes nothing.
-    if (!isVisible())
+    // While loading and after closing, a changed box computes nothing; nor while a pasted IBAN
+    // fills the boxes, which then computes once.
+    if (!isVisible() || m_pasting)
         return;
+    m_pastedNote = {};
     if (box == tBLZ && tBLZ->text().size() == 8)
         tKNO->setFocus();
     if (box == tKNO)
@@ -570,6 +582,35 @@ void frmMain::Change(TextBox *box)
             return;
         tLCO->setSelection(0, tLCO->text().size());
     }
+    Calc();
+}
+
+void frmMain::pasteIban(const QString &text)
+{
+    // Made for this paste: the table and the day may have changed since the last.
+    const account::IbanChecker checker(m_data);
+    const account::IbanVerdict verdict = checker.check(text.toUtf8().toStdString());
+    const std::string_view electronic = verdict.given.electronic();
+    m_pastedNote = { fromUtf8(account::pastedIbanNote(verdict, m_language)), !verdict.accepted(), false };
+    if (electronic.size() != 22) {
+        // Not for the boxes: only the note.
+        showLine(lNote, m_noteLine, m_pastedNote.text, m_pastedNote.warns, [&](const QString &note) { return twoLines(lNote->font(), note, lNote->width()); });
+        return;
+    }
+    m_pastedNote.quiet = verdict.accepted();
+    // A judged German IBAN's boxes take the account it stands for (which the bank's IBAN was formed
+    // from); a German account number is written without its leading zeros, as people write it.
+    const bool judged = verdict.bankIban != account::BankIban::NotJudged;
+    const std::string_view bankCode = judged ? std::string_view(verdict.bankCode.data(), 8) : electronic.substr(4, 8);
+    std::string_view accountNumber = judged ? std::string_view(verdict.accountNumber.data(), 10) : electronic.substr(12, 10);
+    if (electronic.starts_with("DE"))
+        accountNumber.remove_prefix(std::min(accountNumber.find_first_not_of('0'), accountNumber.size() - 1));
+    m_pasting = true;
+    tLCO->setText(QString::fromLatin1(electronic.data(), 2));
+    tBLZ->setText(QString::fromLatin1(bankCode.data(), qsizetype(bankCode.size())));
+    tKNO->setText(QString::fromLatin1(accountNumber.data(), qsizetype(accountNumber.size())));
+    m_pasting = false;
+    m_accountComplete = true;
     Calc();
 }
 

@@ -93,6 +93,9 @@ private:
 
     // The Change of the input box "box": a full bank code or account number moves the focus on, then Calc.
     void Change(TextBox *box);
+    // Takes the IBAN "text" pasted into any box: one of 22 characters fills the three boxes, then
+    // one Calc; the note line says how it compares with the window's IBAN until a box changes.
+    void pasteIban(const QString &text);
     void cCopyClick();
     void cExitClick();
 
@@ -125,6 +128,14 @@ private:
     bool m_checkFails = false;
     ShownLine m_bankLine;
     ShownLine m_noteLine;
+    // The note about the last pasted IBAN while the boxes hold what it put there; empty otherwise.
+    struct PastedNote {
+        QString text;
+        bool warns = false;
+        bool quiet = false; // shown only where the answer has no note of its own
+    };
+    PastedNote m_pastedNote;
+    bool m_pasting = false; // the boxes are being filled from a pasted IBAN
     struct NoteTip {
         QStringList notes;
         int rule = -1;

@@ -10,6 +10,7 @@
 #include <QMimeData>
 
 #include "keyfilter.h"
+#include "reader.h"
 
 #include <algorithm>
 
@@ -78,11 +79,26 @@ QString TextBox::pastedText(const QString &pasted) const
     return accepted;
 }
 
+void TextBox::setIbanPaste(std::function<void(const QString &)> taken) { m_ibanTaken = std::move(taken); }
+
+bool TextBox::tookIban(const QString &pasted) const
+{
+    // A copied line often brings its line break along.
+    const QString text = pasted.trimmed();
+    if (!m_ibanTaken || !iban::looksLikeIban(text.toUtf8().toStdString()))
+        return false;
+    m_ibanTaken(text);
+    return true;
+}
+
 void TextBox::pasteFiltered(QClipboard::Mode mode)
 {
     if (isReadOnly() || !m_filter)
         return;
-    QString accepted = pastedText(QGuiApplication::clipboard()->text(mode));
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (tookIban(pasted))
+        return;
+    QString accepted = pastedText(pasted);
     // Cut to the room left beside the text that stays. The filter lets only ASCII characters
     // through, so the cut cannot fall inside a surrogate pair.
     accepted.truncate(std::max<qsizetype>(0, maxLength() - (text().size() - selectedText().size())));
@@ -163,6 +179,10 @@ void TextBox::dropEvent(QDropEvent *event)
 {
     if (!m_filter || !event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
+        return;
+    }
+    if (tookIban(event->mimeData()->text())) {
+        event->acceptProposedAction();
         return;
     }
     // A dropped text is pasted where it is dropped; the box cuts it to its maximum length.

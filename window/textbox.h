@@ -20,7 +20,8 @@ enum class KeyFilter;
 // paste; then it is cut to the room the box has left. Keys without a printable character (arrows,
 // Backspace, Delete) and code-set text are not filtered. A character typed with Alt held is left
 // to the window: it is an access key or nothing. The right-click menu is the box's own, in the
-// window's language, and pastes the same way.
+// window's language, and pastes the same way. A pasted or dropped text that has the shape of an
+// IBAN is not filtered into the box but handed to the window, once one is set to take it.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -33,6 +34,10 @@ public:
 
     // Inserts the text of the clipboard "mode" as the box takes pasted text (see above).
     void pasteFiltered(QClipboard::Mode mode = QClipboard::Clipboard);
+
+    // Sets "taken" to be called with every pasted or dropped text that has the shape of an IBAN,
+    // which then leaves the box as it was.
+    void setIbanPaste(std::function<void(const QString &)> taken);
 
     // The entries of the right-click menu, in their order; German until changed.
     struct MenuTexts {
@@ -56,8 +61,11 @@ private:
     QString typedText(const QString &typed) const;
     // Returns "pasted" as the filter lets it through, separators dropped, sounding once if refused.
     QString pastedText(const QString &pasted) const;
+    // Hands "pasted" to the window and returns true when it has the shape of an IBAN.
+    bool tookIban(const QString &pasted) const;
 
     std::optional<KeyFilter> m_filter;
     std::function<void()> m_refused;
+    std::function<void(const QString &)> m_ibanTaken;
     MenuTexts m_menuTexts;
 };

@@ -112,6 +112,24 @@ const SingleCase singleCases[] = {
     { "unknown encoding", { "--csv", "--encoding", "latin-9" }, 2, "", "unbekannte Kodierung \"latin-9\" (utf-8, windows-1252, utf-16le, utf-16be)" },
     { "output file without a name", { "--csv", "--output=", "--english" }, 2, "", "--output needs a file name" },
     { "version", { "--version" }, 0, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank vom 07.09.2026, eingebaut\n", "" },
+    // One given IBAN, of Germany and of another country (see account's tests of given IBANs).
+    { "IBAN, the bank's", { "DE89 3704 0044 0532 0130 00" }, 0, "DE89370400440532013000\n", "" },
+    { "IBAN in small letters", { "de89370400440532013000" }, 0, "DE89370400440532013000\n", "" },
+    { "IBAN that a rule formed from another account", { "DE19230707000005600200" }, 0, "DE19230707000005600200\n", "" },
+    { "IBAN not the bank's", { "DE66230400220000104414" }, 1, "",
+        "quindle-iban: Nicht die IBAN der Bank: Die Bank bildet f\u00fcr dieses Konto DE29 2304 0022 0010 4414 00 (IBAN-Regel 0005)\n" },
+    { "IBAN not the bank's, in English", { "--english", "DE66230400220000104414" }, 1, "",
+        "quindle-iban: Not the bank's IBAN: the bank forms DE29 2304 0022 0010 4414 00 for this account (IBAN rule 0005)\n" },
+    { "IBAN of an account the rule refuses", { "DE18733116000001234567" }, 1, "",
+        "quindle-iban: Die Bank bildet f\u00fcr dieses Konto keine IBAN (IBAN-Regel 0001)\n" },
+    { "IBAN with wrong check digits", { "DE88370400440532013000" }, 1, "", "quindle-iban: Pr\u00fcfziffer der IBAN falsch\n" },
+    { "IBAN of an unknown bank code", { "DE87123456781234567890" }, 1, "", "quindle-iban: Bankleitzahl 12345678 unbekannt\n" },
+    { "IBAN whose account fails its check", { "DE59370400440532031000" }, 0, "DE59370400440532031000\n", "Verfahren 13" },
+    { "IBAN whose account fails its check, --warn-check", { "--warn-check", "DE59370400440532031000" }, 3, "DE59370400440532031000\n", "Verfahren 13" },
+    { "Austrian IBAN", { "AT61 1904 3002 3457 3201" }, 0, "AT611904300234573201\n", "" },
+    { "Austrian IBAN one short", { "AT25190430023457320" }, 1, "", "quindle-iban: IBANs aus AT haben 20 Stellen, diese hat 19\n" },
+    { "British IBAN with a digit for a letter", { "GB42NWB160161331926819" }, 1, "", "IBAN aus GB: Stelle 8 muss ein Buchstabe sein" },
+    { "not an IBAN", { "DE89-3704-0044" }, 2, "", "quindle-iban: Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet: \"DE89-3704-0044\"\n" },
 };
 
 class SingleAccount : public testing::TestWithParam<SingleCase>
@@ -156,6 +174,34 @@ TEST(SingleAccount, VerboseGivesOneKeyAndValuePerLine)
         HasSubstr("\ncheck: check digit wrong (method 00)\nnote: Account number fails this bank's check digit (method 00)\n"));
 }
 
+TEST(SingleIban, VerboseGivesTheIbansFactsAndItsAccounts)
+{
+    const Result result = run({ "--verbose", "DE19230707000005600200" });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+        "DE19230707000005600200\n"
+        "paper: DE19 2307 0700 0005 6002 00\n"
+        "country: Deutschland (DE)\n"
+        "account number: 0005600200\n"
+        "bank: Deutsche Bank\n"
+        "bank code: 23070700\n"
+        "bic: DEUTDEDB237\n"
+        "rule: 0020 (Version 02)\n"
+        "check: Pr\u00fcfziffer stimmt (Verfahren 63)\n"
+        "note: Nach IBAN-Regel 0020; einfache Berechnung: DE55 2307 0700 0000 0560 02\n"
+        "data: Bankdaten der Bundesbank vom 07.09.2026, eingebaut\n");
+    EXPECT_EQ(result.err, "");
+
+    // Refused: the reason first, the facts after it, on standard error.
+    const Result refused = run({ "-v", "--english", "DE66230400220000104414" });
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_THAT(refused.err, testing::StartsWith("quindle-iban: Not the bank's IBAN"));
+    EXPECT_THAT(refused.err, HasSubstr("\ncountry: Germany (DE)\naccount number: 0000104414\nbank: Commerzbank\n"));
+    EXPECT_EQ(run({ "-v", "AT611904300234573201" }).out,
+        "AT611904300234573201\npaper: AT61 1904 3002 3457 3201\ncountry: \u00d6sterreich (AT)\ndata: Bankdaten der Bundesbank vom 07.09.2026, eingebaut\n");
+}
+
 TEST(SingleAccount, VerboseNamesTheBankOfARefusedAccount)
 {
     const Result result = run({ "--verbose", "--english", "58580074", "0998000000" });
@@ -190,7 +236,7 @@ TEST(Output, AFailedWriteIsAnErrorForEveryForm)
 {
     const auto full = [](cli::Io &io) { io.out = [](std::string_view) { return false; }; };
     const std::vector<std::vector<std::string_view>> forms
-        = { { "20050550", "1501832" }, { "-v", "20050550", "1501832" }, { "--help" }, { "--version" }, { "--csv", "-" } };
+        = { { "20050550", "1501832" }, { "-v", "20050550", "1501832" }, { "DE89370400440532013000" }, { "--help" }, { "--version" }, { "--csv", "-" } };
     for (const auto &arguments : forms) {
         SCOPED_TRACE(arguments.front());
         const Result result = runWith(arguments, full, "BLZ;Konto\n20050550;1501832\n");
@@ -213,6 +259,7 @@ TEST(Help, ExplainsBothFormsAndTheExitStatuses)
         const Result result = run({ option, "--english" });
         EXPECT_EQ(result.status, 0);
         EXPECT_THAT(result.out, HasSubstr("Usage: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKCODE ACCOUNT\n"));
+        EXPECT_THAT(result.out, HasSubstr("       quindle-iban [--verbose] [--warn-check] [--english|--german] IBAN\n"));
         EXPECT_THAT(result.out, HasSubstr("--csv [FILE]"));
         EXPECT_THAT(result.out, HasSubstr("Exit status: 0"));
         EXPECT_EQ(result.err, "");

@@ -34,6 +34,12 @@ expect 2 2304002 104414
 expect 2 23040022 12345678901
 expect 2
 expect 2 --no-such-option
+expect 0 "DE89 3704 0044 0532 0130 00"
+expect 0 AT611904300234573201
+expect 1 DE66230400220000104414
+expect 1 DE88370400440532013000
+expect 2 DE89-3704-0044
+expect 3 --warn-check DE59370400440532031000
 expect 0 --help
 expect 0 --version
 expect 0 --csv "$data/commas-bom-crlf.csv"

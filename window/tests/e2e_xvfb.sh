@@ -12,26 +12,6 @@ source "$(dirname "$0")/x_session.sh"
 
 start_xvfb "$work" -screen 0 1024x768x24 || fail "no X server"
 
-start_program() {
-    # (with every signal at its default: a shell starts background programs with SIGINT ignored)
-    env --default-signal "$quindle" >>"$work/quindle.log" 2>&1 &
-    program=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindle') || fail "no window appeared"
-    window=$(echo "$window" | head -n 1)
-    xdotool windowfocus --sync "$window"
-}
-
-clipboard_after_enter() {
-    clear_clipboard
-    xdotool key "${1:-Return}"
-    for _ in $(seq 50); do
-        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-        [ -n "$text" ] && break
-        sleep 0.1
-    done
-    echo "$text"
-}
-
 # Enter (or the key "$1") leaves the clipboard as it was.
 clipboard_unchanged_after_enter() {
     echo -n before | xclip -selection clipboard 2>/dev/null
@@ -39,21 +19,6 @@ clipboard_unchanged_after_enter() {
     sleep 0.5
     text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
     [ "$text" = before ] || fail "$2: the clipboard holds '$text'"
-}
-
-# Another program (xclip) takes the clipboard with an empty text.
-clear_clipboard() {
-    echo -n | xclip -selection clipboard 2>/dev/null
-}
-
-expect_end() {
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program" 2>/dev/null && fail "the program did not end after ${1:-Escape}"
-    wait "$program" || fail "the program ended with an error"
-    program=
 }
 
 # First start: type as a user would; the focus moves on by itself after 8 and 10 characters, and

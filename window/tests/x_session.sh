@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that run the built program in a private X server: a throwaway folder $work
 # with the user's HOME and runtime folder in it, the C locale and the X platform; fail MESSAGE;
-# and at the end the end of $program and of the processes in $helpers, of the X server
-# (start_xvfb from scripts/xvfb.sh) and of the folder.
+# start_program (the program $quindle, its window in $window), clipboard_after_enter [KEY],
+# clear_clipboard, expect_end [WHAT]; and at the end the end of $program and of the processes in
+# $helpers, of the X server (start_xvfb from scripts/xvfb.sh) and of the folder.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
@@ -26,3 +27,38 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 QT_QPA_PLATFOR
 unset XDG_CONFIG_HOME LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+start_program() {
+    # (with every signal at its default: a shell starts background programs with SIGINT ignored)
+    env --default-signal "$quindle" >>"$work/quindle.log" 2>&1 &
+    program=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindle') || fail "no window appeared"
+    window=$(echo "$window" | head -n 1)
+    xdotool windowfocus --sync "$window"
+}
+
+clipboard_after_enter() {
+    clear_clipboard
+    xdotool key "${1:-Return}"
+    for _ in $(seq 50); do
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+        [ -n "$text" ] && break
+        sleep 0.1
+    done
+    echo "$text"
+}
+
+# Another program (xclip) takes the clipboard with an empty text.
+clear_clipboard() {
+    echo -n | xclip -selection clipboard 2>/dev/null
+}
+
+expect_end() {
+    for _ in $(seq 100); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program" 2>/dev/null && fail "the program did not end after ${1:-Escape}"
+    wait "$program" || fail "the program ended with an error"
+    program=
+}

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "givenibantext.h"
+
+#include "iban.h"
+
+namespace account
+{
+
+std::string_view countryName(const IbanVerdict &verdict, Language language)
+{
+    if (!verdict.given.country)
+        return {};
+    return language == Language::German ? verdict.given.country->nameGerman : verdict.given.country->nameEnglish;
+}
+
+std::string pastedIbanNote(const IbanVerdict &verdict, Language language)
+{
+    const bool german = language == Language::German;
+    const std::string_view electronic = verdict.given.electronic();
+    if (electronic.size() != 22)
+        return iban::paperForm(electronic) + ": " + verdictText(verdict, language);
+    if (verdict.accepted())
+        return german ? "Eingef\u00fcgte IBAN stimmt" : "Pasted IBAN is right";
+    return verdictText(verdict, language);
+}
+
+std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language language)
+{
+    const bool german = language == Language::German;
+    const iban::GivenIban &given = verdict.given;
+    std::vector<Detail> details;
+    if (given.reading == iban::Reading::NotAnIban)
+        return details;
+    details.push_back({ "paper", german ? "Papierform" : "Paper form", iban::paperForm(given.electronic()) });
+    std::string country(given.electronic().substr(0, 2));
+    if (given.country)
+        country = std::string(countryName(verdict, language)) + " (" + country + ")";
+    details.push_back({ "country", german ? "Land" : "Country", country });
+    if (verdict.bankIban != BankIban::NotJudged)
+        details.push_back({ "account number", german ? "Konto-Nummer" : "Account number", std::string(given.electronic().substr(12, 10)) });
+    return details;
+}
+
+std::string verdictText(const IbanVerdict &verdict, Language language)
+{
+    const bool german = language == Language::German;
+    const iban::GivenIban &given = verdict.given;
+    const std::string_view countryCode = given.electronic().substr(0, 2);
+    std::string text;
+    switch (given.reading) {
+    case iban::Reading::NotAnIban:
+        return german ? "Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet" : "Not an IBAN: 15 to 34 letters and digits expected";
+    case iban::Reading::UnknownCountry:
+        text = german ? "Kein IBAN-Land: " : "No IBAN country: ";
+        text += countryCode;
+        return text;
+    case iban::Reading::WrongLength:
+        text = german ? "IBANs aus " : "IBANs from ";
+        text += countryCode;
+        text += german ? " haben " : " have ";
+        text += std::to_string(given.country->length);
+        text += german ? " Stellen, diese hat " : " characters, this one has ";
+        text += std::to_string(given.length);
+        return text;
+    case iban::Reading::WrongFormat: {
+        const std::size_t misfit = iban::firstMisfit(*given.country, given.bban());
+        const bool wantsDigit = given.country->bbanClasses[misfit] == 'n';
+        text = german ? "IBAN aus " : "IBAN from ";
+        text += countryCode;
+        text += german ? ": Stelle " : ": character ";
+        text += std::to_string(misfit + 5); // counted from 1, after country code and check digits
+        if (german)
+            text += wantsDigit ? " muss eine Ziffer sein" : " muss ein Buchstabe sein";
+        else
+            text += wantsDigit ? " must be a digit" : " must be a letter";
+        return text;
+    }
+    case iban::Reading::WrongCheckDigits:
+        return german ? "Pr\u00fcfziffer der IBAN falsch" : "IBAN check digits wrong";
+    case iban::Reading::Valid:
+        break;
+    }
+
+    const Answer &a = verdict.answer;
+    switch (verdict.bankIban) {
+    case BankIban::UnknownBank:
+        text = german ? "Bankleitzahl " : "Bank code ";
+        text += given.electronic().substr(4, 8);
+        text += german ? " unbekannt" : " unknown";
+        return text;
+    case BankIban::Other:
+        text = german ? "Nicht die IBAN der Bank: Die Bank bildet f\u00fcr dieses Konto " : "Not the bank's IBAN: the bank forms ";
+        text.append(a.paper.data(), a.paper.size());
+        if (!german)
+            text += " for this account";
+        text += german ? " (IBAN-Regel " : " (IBAN rule ";
+        text += ruleNumber(a.rule);
+        text += ')';
+        return text;
+    case BankIban::Refused:
+        text = german ? "Die Bank bildet f\u00fcr dieses Konto keine IBAN (IBAN-Regel " : "The bank forms no IBAN for this account (IBAN rule ";
+        text += ruleNumber(a.rule);
+        text += ')';
+        return text;
+    case BankIban::Same:
+    case BankIban::NotJudged:
+        break;
+    }
+    text = german ? "g\u00fcltige IBAN aus " : "valid IBAN from ";
+    text += countryName(verdict, language);
+    return text;
+}
+
+} // namespace account

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "givenibanverdict.h"
+#include "notetext.h"
+
+#include <string>
+
+// The words for the verdict on a given IBAN, in German and English, for the window and the command
+// line alike.
+namespace account
+{
+
+// Returns the reason (UTF-8) in language "language" why the IBAN of "verdict" is not accepted, or,
+// when it is, what it is ("gültige IBAN aus Österreich").
+std::string verdictText(const IbanVerdict &verdict, Language language);
+
+// Returns the name of the country of "verdict"'s IBAN in language "language", or an empty text.
+std::string_view countryName(const IbanVerdict &verdict, Language language);
+
+// Returns the note (UTF-8) in "language" by which the window says how a pasted IBAN, judged in
+// "verdict", compares: "Eingefügte IBAN stimmt" when it is right and fills the boxes (22
+// characters); for another length its paper form and verdict ("AT61 1904 3002 3457 3201: gültige
+// IBAN aus Österreich"); else the reason it is wrong (`verdictText`).
+std::string pastedIbanNote(const IbanVerdict &verdict, Language language);
+
+// Returns the facts that the IBAN of "verdict" itself tells, in "language": its paper form, its
+// country and, for a German one, the account number it holds (the bank's facts are bankDetails').
+std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language language);
+
+} // namespace account

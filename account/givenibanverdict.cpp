@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "givenibanverdict.h"
+
+#include <algorithm>
+
+namespace account
+{
+
+IbanChecker::IbanChecker(const Data &data)
+    : m_data(data)
+    , m_origins(data.table())
+{
+}
+
+IbanVerdict IbanChecker::check(std::string_view text) const
+{
+    IbanVerdict verdict;
+    verdict.given = iban::readIban(text);
+    const std::string_view electronic = verdict.given.electronic();
+    if (!verdict.given.valid() || verdict.given.country->code != "DE")
+        return verdict;
+
+    const std::string_view bankCode = electronic.substr(4, 8);
+    const std::string_view accountNumber = electronic.substr(12, 10);
+    std::copy(bankCode.begin(), bankCode.end(), verdict.bankCode.begin());
+    std::copy(accountNumber.begin(), accountNumber.end(), verdict.accountNumber.begin());
+    // The given IBAN is the plain one of the pair it holds: no need to write it again.
+    verdict.answer = answer(m_data, { "DE", bankCode, accountNumber }, Forms::NoneUnlessChanged);
+    const bankdata::Bank *bank = verdict.answer.enteredBank;
+    // A bank code without a name is no longer in the Bundesbank's directory.
+    if (!bank || bank->name.empty()) {
+        verdict.bankIban = BankIban::UnknownBank;
+        return verdict;
+    }
+    if (verdict.answer.withIban && !verdict.answer.has(Note::RuleChangedIban)) {
+        verdict.bankIban = BankIban::Same;
+        std::copy(electronic.begin(), electronic.end(), verdict.answer.iban.begin());
+        return verdict;
+    }
+    // Formed from another account (or bank code), the IBAN may still be the bank's.
+    if (const auto origin = m_origins.find(bankCode, accountNumber)) {
+        verdict.bankCode = origin->bankCode;
+        verdict.accountNumber = origin->accountNumber;
+        verdict.answer = answer(m_data,
+            { "DE", { origin->bankCode.data(), origin->bankCode.size() }, { origin->accountNumber.data(), origin->accountNumber.size() } }, Forms::Electronic);
+        verdict.bankIban = BankIban::Same;
+        return verdict;
+    }
+    verdict.answer = answer(m_data, { "DE", bankCode, accountNumber }); // with the paper form the words quote
+    verdict.bankIban = verdict.answer.withIban ? BankIban::Other : BankIban::Refused;
+    return verdict;
+}
+
+} // namespace account

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "account.h"
+#include "origins.h"
+#include "reader.h"
+
+#include <string_view>
+
+// The answer for an IBAN that the user was given rather than an account: is it an IBAN at all,
+// is it valid for its country (iban/reader.h), and, for a German one, is it the IBAN that its bank
+// itself forms? A German IBAN holds the bank code and account number after the bank's IBAN rule.
+// It is the bank's IBAN when the rules, applied to some bank code and account number, form exactly
+// it (ibanrules/origins.h finds that pair); it is not when the rule applied to the account it holds
+// forms another IBAN, which the verdict carries, or none at all. Its bank, BIC and check digit are
+// answered as for an account (account.h), for the pair it was formed from.
+namespace account
+{
+
+// How a valid German IBAN compares with the IBAN its bank forms.
+enum class BankIban {
+    NotJudged, // not a valid IBAN, or not a German one
+    Same, // the bank's own IBAN
+    Other, // the bank forms another IBAN for the account it holds: the answer's IBAN
+    Refused, // the bank's rule forms no IBAN for the account it holds
+    UnknownBank, // its bank code names no bank of the current directory
+};
+
+struct IbanVerdict {
+    iban::GivenIban given;
+    BankIban bankIban = BankIban::NotJudged;
+    Answer answer; // for a German IBAN whose bank is known: the answer for the account, as said above
+    // For a German IBAN: the bank code and account number that the answer is for, the pair the
+    // bank's IBAN was formed from when it is the bank's, else the pair it holds.
+    std::array<char, 8> bankCode {};
+    std::array<char, 10> accountNumber {};
+
+    // Whether the IBAN may be used: valid and, if German, the bank's own.
+    bool accepted() const { return given.valid() && (bankIban == BankIban::NotJudged || bankIban == BankIban::Same); }
+    // Whether the account of an accepted German IBAN fails its bank's check-digit method.
+    bool checkFailed() const { return bankIban == BankIban::Same && answer.has(Note::CheckFailed); }
+};
+
+// Judges given IBANs with one bank table and day, which it keeps a reference to.
+class IbanChecker
+{
+public:
+    // Prepares the checks with the bank data and day of "data", which must outlive the checker.
+    explicit IbanChecker(const Data &data);
+
+    // Returns the verdict on "text" (UTF-8, as the user gave it).
+    IbanVerdict check(std::string_view text) const;
+
+private:
+    const Data &m_data;
+    ibanrules::Origins m_origins;
+};
+
+} // namespace account

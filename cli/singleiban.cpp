@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "forms.h"
+
+#include "givenibantext.h"
+#include "notetext.h"
+#include "words.h"
+
+namespace cli
+{
+
+int runSingleIban(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io)
+{
+    const account::Language language = languageOf(options, io.language);
+    const account::Data data(table, io.today);
+    const account::IbanChecker checker(data);
+    const account::IbanVerdict verdict = checker.check(options.iban);
+    const bool judged = verdict.bankIban != account::BankIban::NotJudged && verdict.bankIban != account::BankIban::UnknownBank;
+
+    std::string details;
+    if (options.verbose) {
+        for (const account::Detail &detail : account::givenIbanDetails(verdict, language))
+            details += std::string(detail.key) + ": " + detail.value + "\n";
+        if (judged)
+            details += answerDetails(verdict.answer, table.edition(), dataText, language);
+        else
+            details += "data: " + std::string(dataText) + "\n";
+    }
+    if (!verdict.accepted()) {
+        std::string message = "quindle-iban: " + account::verdictText(verdict, language);
+        if (verdict.given.reading == iban::Reading::NotAnIban)
+            message += ": \"" + options.iban + "\"";
+        io.err(message + "\n" + details);
+        return verdict.given.reading == iban::Reading::NotAnIban ? BadInput : NoIban;
+    }
+
+    std::string out(verdict.given.electronic());
+    out += '\n';
+    if (!io.out(out + details)) {
+        io.err(writeFailedText(language));
+        return BadInput;
+    }
+    // Without --verbose the warnings about the account still reach the user, apart from the output.
+    if (!options.verbose && judged) {
+        std::string warnings;
+        for (const account::Note note : verdict.answer.noteList()) {
+            if (note != account::Note::RuleChangedIban)
+                warnings += "quindle-iban: " + account::noteText(verdict.answer, note, table.edition(), language) + "\n";
+        }
+        if (!warnings.empty())
+            io.err(warnings);
+    }
+    return options.warnCheck && verdict.checkFailed() ? CheckWarning : Success;
+}
+
+} // namespace cli

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Pastes IBANs into the built program in a real X server (Xvfb) with real key events and the real
+# clipboard: Ctrl+V into the bank code box, Shift+Insert into the account box, the middle button's
+# selection into the country box. A 22-character IBAN fills the three boxes, and Enter copies the
+# bank's IBAN for that account; an IBAN of another length leaves the boxes as they were.
+# Usage: iban_paste_xvfb.sh path/to/quindle
+set -euo pipefail
+quindle=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+
+start_xvfb "$work" -screen 0 1024x768x24 || fail "no X server"
+
+start_program
+
+# The program starts in the bank code box. A copied line with its line break, in the paper form.
+printf 'DE89 3704 0044 0532 0130 00\n' | xclip -selection clipboard 2>/dev/null
+xdotool key ctrl+v
+copied=$(clipboard_after_enter)
+[ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after pasting DE89 3704 0044 0532 0130 00"
+echo "Ctrl+V: the pasted IBAN is the bank's"
+
+# The plain computation for a Commerzbank account, which its rule pads: Enter copies the bank's.
+printf 'de66230400220000104414' | xclip -selection clipboard 2>/dev/null
+xdotool key Tab shift+Insert
+copied=$(clipboard_after_enter)
+[ "$copied" = "DE29230400220010441400" ] || fail "clipboard holds '$copied' after pasting the plain DE66230400220000104414"
+echo "Shift+Insert: the bank's IBAN in place of the plain one"
+
+# The middle button pastes the selection into the country box (3300 by 480 twips in the frame).
+printf 'DE19 2307 0700 0005 6002 00' | xclip -selection primary 2>/dev/null
+xdotool mousemove --window "$window" 245 45 click 2
+copied=$(clipboard_after_enter)
+[ "$copied" = "DE19230707000005600200" ] || fail "clipboard holds '$copied' after pasting DE19 2307 0700 0005 6002 00"
+echo "middle button: a rule's IBAN kept"
+
+# An Austrian IBAN has 20 characters: the boxes stay, and so does the IBAN that Enter copies.
+printf 'AT61 1904 3002 3457 3201' | xclip -selection clipboard 2>/dev/null
+xdotool key ctrl+v
+copied=$(clipboard_after_enter)
+[ "$copied" = "DE19230707000005600200" ] || fail "clipboard holds '$copied' after pasting an Austrian IBAN"
+echo "another length: the boxes stay"
+
+xdotool key Escape
+expect_end
