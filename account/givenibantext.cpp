@@ -42,6 +42,30 @@ std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language langua
     return details;
 }
 
+std::string givenIbanRowNote(const IbanVerdict &verdict, const bankdata::Edition &edition, Language language)
+{
+    std::string text = verdictText(verdict, language);
+    if (verdict.bankIban == BankIban::Same) {
+        const std::string accountNotes = joinedNotes(verdict.answer, edition, language, false);
+        if (!accountNotes.empty())
+            text += std::string(noteSeparator) + accountNotes;
+    }
+    return text;
+}
+
+std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer &formed, Language language)
+{
+    if (!verdict.accepted())
+        return verdictText(verdict, language);
+    const std::string_view formedIban(formed.iban.data(), formed.iban.size());
+    if (!formed.withIban || formedIban == verdict.given.electronic())
+        return {};
+    std::string text
+        = language == Language::German ? "IBAN passt nicht zu BLZ und Konto, diese ergeben " : "IBAN does not match the bank code and account, which give ";
+    text += formedIban;
+    return text;
+}
+
 std::string verdictText(const IbanVerdict &verdict, Language language)
 {
     const bool german = language == Language::German;

@@ -29,4 +29,14 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language);
 // country and, for a German one, the account number it holds (the bank's facts are bankDetails').
 std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language language);
 
+// Returns the note (UTF-8) in "language" for a row of a file that holds only an IBAN, judged in
+// "verdict": its verdict (`verdictText`) and, for the bank's own German IBAN, the notes on its
+// account, for the bank data of "edition".
+std::string givenIbanRowNote(const IbanVerdict &verdict, const bankdata::Edition &edition, Language language);
+
+// Returns the note (UTF-8) in "language" on a given IBAN, judged in "verdict", beside "formed", the
+// answer for the same row's bank code and account: the reason when the IBAN is not accepted, a
+// mismatch naming the IBAN that the account gives when they differ, else an empty text.
+std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer &formed, Language language);
+
 } // namespace account

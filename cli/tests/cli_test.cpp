@@ -485,7 +485,7 @@ const SpreadsheetCase spreadsheetCases[] = {
     { "excel-sep-line", {}, 0, "rows read: 1\n" },
     { "header-kto-nr-blz-dot", {}, 0, "rows read: 1\n" },
     { "trailing-separators", {}, 0, "rows read: 3\n" },
-    { "existing-columns", {}, 0, "rows read: 3\n" },
+    { "existing-columns", {}, 1, "rows read: 3\n" },
     { "no-header", { "--no-header", "--bank-column", "2", "--account-column", "3" }, 0, "rows read: 2\n" },
     { "no-header", { "--bank-column", "2", "--account-column", "3" }, 2,
         "quindle-iban: Zeile 1 sieht wie Daten aus, nicht wie eine Kopfzeile; eine Datei ohne Kopfzeile mit --no-header", "empty" },
@@ -493,6 +493,10 @@ const SpreadsheetCase spreadsheetCases[] = {
     { "unclosed-quote", {}, 2, "quindle-iban: Zeile 3: Anführungszeichen nicht geschlossen; die Zeilen davor sind geschrieben\n" },
     { "empty-rows", {}, 0, "rows read: 2\n" },
     { "libreoffice-utf8-commas", {}, 0, "rows read: 1\n" },
+    // Given IBANs alone: the bank's, not the bank's, wrong check digits, Austrian, paper form.
+    { "iban-only", {}, 1, "given IBANs valid: 3\ngiven IBANs invalid: 1\ngiven IBANs not the bank's: 1\n" },
+    // Given IBANs beside bank code and account: matching, another account's, empty, not the bank's.
+    { "iban-and-account", {}, 1, "given IBANs valid: 2\ngiven IBANs invalid: 0\ngiven IBANs not the bank's: 1\n" },
 };
 
 void PrintTo(const SpreadsheetCase &c, std::ostream *out) { *out << c.input << (c.arguments.empty() ? "" : " with options"); }
