@@ -545,6 +545,23 @@ TEST(Csv, FindsColumnsByTheNamesPeopleWrite)
     }
 }
 
+TEST(Csv, ChecksGivenIbansInTheFilesLanguage)
+{
+    // Beside English columns the mismatch is worded in English and names the account's IBAN.
+    const Result beside = runWith({ "--csv" }, {}, "Bank code;Account;IBAN\n20050550;1501832;DE29230400220010441400\n");
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_THAT(beside.out,
+        HasSubstr(";DE29230400220010441400;HASPDEHHXXX;Hamburger Sparkasse;IBAN does not match the bank code and account, which give "
+                  "DE19200505500001501832\n"));
+    // IBANs alone, under a header written "I.B.A.N.", with --english: another country's gets its
+    // note only, and an empty cell is no IBAN.
+    const Result alone = runWith({ "--csv", "--english" }, {}, "Who;I.B.A.N.\nA;at61 1904 3002 3457 3201\nB;\n");
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_EQ(alone.out,
+        "Who;I.B.A.N.;BIC;Bank;Note\nA;at61 1904 3002 3457 3201;;;valid IBAN from Austria\nB;;;;Not an IBAN: 15 to 34 letters and digits expected\n");
+    EXPECT_THAT(alone.err, HasSubstr("given IBANs valid: 1\ngiven IBANs invalid: 1\n"));
+}
+
 TEST(Csv, QuotesABankNameThatHoldsTheSeparator)
 {
     // With commas, every bank name that holds one, and only those, must be quoted: the output is
