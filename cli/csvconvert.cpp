@@ -341,6 +341,9 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     std::vector<int> filledColumn(header.size(), -1); // the Added that each header column takes
     std::vector<Added> appended;
     for (int added = 0; added < addedCount; ++added) {
+        // A file of IBANs alone keeps them as they are: its IBAN column is neither added nor filled.
+        if (ibansOnly && added == Iban)
+            continue;
         const auto existing = std::find_if(header.begin(), header.end(), [added](const std::string &name) { return contains(addedNames[added], name); });
         if (existing != header.end() && filledColumn[std::size_t(existing - header.begin())] < 0 && existing - header.begin() != std::ptrdiff_t(bankIndex)
             && existing - header.begin() != std::ptrdiff_t(accountIndex))
@@ -348,11 +351,14 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         else
             appended.push_back(Added(added));
     }
-    const bool fillsColumns = appended.size() < addedCount;
-    // The column of the IBANs that the file gives: read, and filled where empty.
+    const bool fillsColumns = std::any_of(filledColumn.begin(), filledColumn.end(), [](int added) { return added >= 0; });
+    // The column of the IBANs that the file gives: read, and beside accounts filled where empty.
     const auto givenColumn = std::find(filledColumn.begin(), filledColumn.end(), int(Iban));
-    const std::optional<std::size_t> ibanIndex
-        = givenColumn != filledColumn.end() ? std::optional<std::size_t>(std::size_t(givenColumn - filledColumn.begin())) : std::nullopt;
+    std::optional<std::size_t> ibanIndex;
+    if (ibansOnly)
+        ibanIndex = std::size_t(ibanColumn - header.begin());
+    else if (givenColumn != filledColumn.end())
+        ibanIndex = std::size_t(givenColumn - filledColumn.begin());
     const std::size_t fieldsNeeded = ibansOnly ? *ibanIndex + 1 : std::max(bankIndex, accountIndex) + 1;
 
     // Every line of the output ends as the first does (a last line without an end gets one).
@@ -458,7 +464,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             const account::IbanVerdict verdict = checker.check(cell(reader.field(*ibanIndex), ibanScratch));
             countGiven(verdict);
             const bankdata::Bank *bank = verdict.bankIban != account::BankIban::NotJudged ? verdict.answer.bank : nullptr;
-            noteText = account::givenIbanRowNote(verdict, table.edition(), language);
+            account::appendGivenIbanRowNote(noteText, verdict, table.edition(), language);
             noteFurtherFields();
             writeRow({}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(), noteText);
         } else {
