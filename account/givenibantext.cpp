@@ -45,7 +45,8 @@ std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language langua
 void appendGivenIbanRowNote(std::string &note, const IbanVerdict &verdict, const bankdata::Edition &edition, Language language)
 {
     appendVerdictText(note, verdict, language);
-    if (verdict.bankIban == BankIban::Same) {
+    // Most accounts have no note: their rows skip joining none.
+    if (verdict.bankIban == BankIban::Same && !verdict.answer.noteList().empty()) {
         const std::string accountNotes = joinedNotes(verdict.answer, edition, language, false);
         if (!accountNotes.empty()) {
             note += noteSeparator;
