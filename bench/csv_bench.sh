@@ -81,3 +81,9 @@ total=$(callgrind_annotate "$work/callgrind" 2>/dev/null | awk '/PROGRAM TOTALS/
 answer=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/account::answer\(/ { gsub(",", "", $1); print $1; exit }')
 printf 'instructions: %d per row, of which %d in account::answer (the lookup, rule, check and IBAN of the account)\n' \
     $((total / 100000)) $((${answer:-0} / 100000))
+# The same for 100,000 of the IBANs alone: counted, the ratio does not depend on the machine's load.
+head -n 100001 "$work/ibans.csv" >"$work/small-ibans.csv"
+valgrind --tool=callgrind --callgrind-out-file="$work/callgrind-ibans" "$program" --csv "$work/small-ibans.csv" >/dev/null 2>&1 || true
+checked=$(callgrind_annotate "$work/callgrind-ibans" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
+printf 'instructions: %d per given IBAN alone; an account takes %s of that (goal >= 0.80)\n' \
+    $((checked / 100000)) "$(awk -v a="$checked" -v b="$total" 'BEGIN { printf "%.2f", b / a }')"
