@@ -42,31 +42,57 @@ std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language langua
     return details;
 }
 
-std::string verdictText(const IbanVerdict &verdict, Language language)
+void appendGivenIbanRowNote(std::string &note, const IbanVerdict &verdict, const bankdata::Edition &edition, Language language)
+{
+    appendVerdictText(note, verdict, language);
+    // Most accounts have no note: their rows skip joining none.
+    if (verdict.bankIban == BankIban::Same && !verdict.answer.noteList().empty()) {
+        const std::string accountNotes = joinedNotes(verdict.answer, edition, language, false);
+        if (!accountNotes.empty()) {
+            note += noteSeparator;
+            note += accountNotes;
+        }
+    }
+}
+
+std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer &formed, Language language)
+{
+    if (!verdict.accepted())
+        return verdictText(verdict, language);
+    const std::string_view formedIban(formed.iban.data(), formed.iban.size());
+    if (!formed.withIban || formedIban == verdict.given.electronic())
+        return {};
+    std::string text
+        = language == Language::German ? "IBAN passt nicht zu BLZ und Konto, diese ergeben " : "IBAN does not match the bank code and account, which give ";
+    text += formedIban;
+    return text;
+}
+
+void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language language)
 {
     const bool german = language == Language::German;
     const iban::GivenIban &given = verdict.given;
     const std::string_view countryCode = given.electronic().substr(0, 2);
-    std::string text;
     switch (given.reading) {
     case iban::Reading::NotAnIban:
-        return german ? "Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet" : "Not an IBAN: 15 to 34 letters and digits expected";
+        text += german ? "Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet" : "Not an IBAN: 15 to 34 letters and digits expected";
+        return;
     case iban::Reading::UnknownCountry:
-        text = german ? "Kein IBAN-Land: " : "No IBAN country: ";
+        text += german ? "Kein IBAN-Land: " : "No IBAN country: ";
         text += countryCode;
-        return text;
+        return;
     case iban::Reading::WrongLength:
-        text = german ? "IBANs aus " : "IBANs from ";
+        text += german ? "IBANs aus " : "IBANs from ";
         text += countryCode;
         text += german ? " haben " : " have ";
         text += std::to_string(given.country->length);
         text += german ? " Stellen, diese hat " : " characters, this one has ";
         text += std::to_string(given.length);
-        return text;
+        return;
     case iban::Reading::WrongFormat: {
         const std::size_t misfit = iban::firstMisfit(*given.country, given.bban());
         const bool wantsDigit = given.country->bbanClasses[misfit] == 'n';
-        text = german ? "IBAN aus " : "IBAN from ";
+        text += german ? "IBAN aus " : "IBAN from ";
         text += countryCode;
         text += german ? ": Stelle " : ": character ";
         text += std::to_string(misfit + 5); // counted from 1, after country code and check digits
@@ -74,10 +100,11 @@ std::string verdictText(const IbanVerdict &verdict, Language language)
             text += wantsDigit ? " muss eine Ziffer sein" : " muss ein Buchstabe sein";
         else
             text += wantsDigit ? " must be a digit" : " must be a letter";
-        return text;
+        return;
     }
     case iban::Reading::WrongCheckDigits:
-        return german ? "Pr\u00fcfziffer der IBAN falsch" : "IBAN check digits wrong";
+        text += german ? "Pr\u00fcfziffer der IBAN falsch" : "IBAN check digits wrong";
+        return;
     case iban::Reading::Valid:
         break;
     }
@@ -85,30 +112,36 @@ std::string verdictText(const IbanVerdict &verdict, Language language)
     const Answer &a = verdict.answer;
     switch (verdict.bankIban) {
     case BankIban::UnknownBank:
-        text = german ? "Bankleitzahl " : "Bank code ";
+        text += german ? "Bankleitzahl " : "Bank code ";
         text += given.electronic().substr(4, 8);
         text += german ? " unbekannt" : " unknown";
-        return text;
+        return;
     case BankIban::Other:
-        text = german ? "Nicht die IBAN der Bank: Die Bank bildet f\u00fcr dieses Konto " : "Not the bank's IBAN: the bank forms ";
+        text += german ? "Nicht die IBAN der Bank: Die Bank bildet f\u00fcr dieses Konto " : "Not the bank's IBAN: the bank forms ";
         text.append(a.paper.data(), a.paper.size());
         if (!german)
             text += " for this account";
         text += german ? " (IBAN-Regel " : " (IBAN rule ";
         text += ruleNumber(a.rule);
         text += ')';
-        return text;
+        return;
     case BankIban::Refused:
-        text = german ? "Die Bank bildet f\u00fcr dieses Konto keine IBAN (IBAN-Regel " : "The bank forms no IBAN for this account (IBAN rule ";
+        text += german ? "Die Bank bildet f\u00fcr dieses Konto keine IBAN (IBAN-Regel " : "The bank forms no IBAN for this account (IBAN rule ";
         text += ruleNumber(a.rule);
         text += ')';
-        return text;
+        return;
     case BankIban::Same:
     case BankIban::NotJudged:
         break;
     }
-    text = german ? "g\u00fcltige IBAN aus " : "valid IBAN from ";
+    text += german ? "g\u00fcltige IBAN aus " : "valid IBAN from ";
     text += countryName(verdict, language);
+}
+
+std::string verdictText(const IbanVerdict &verdict, Language language)
+{
+    std::string text;
+    appendVerdictText(text, verdict, language);
     return text;
 }
 

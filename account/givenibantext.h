@@ -16,6 +16,10 @@ namespace account
 // when it is, what it is ("gültige IBAN aus Österreich").
 std::string verdictText(const IbanVerdict &verdict, Language language);
 
+// Appends to "text" the words of `verdictText` for "verdict" in "language", without a text of
+// their own: a file's rows share one.
+void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language language);
+
 // Returns the name of the country of "verdict"'s IBAN in language "language", or an empty text.
 std::string_view countryName(const IbanVerdict &verdict, Language language);
 
@@ -28,5 +32,15 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language);
 // Returns the facts that the IBAN of "verdict" itself tells, in "language": its paper form, its
 // country and, for a German one, the account number it holds (the bank's facts are bankDetails').
 std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language language);
+
+// Appends to "note" the note (UTF-8) in "language" for a row of a file that holds only an IBAN,
+// judged in "verdict": its verdict (`verdictText`) and, for the bank's own German IBAN, the notes on
+// its account, for the bank data of "edition".
+void appendGivenIbanRowNote(std::string &note, const IbanVerdict &verdict, const bankdata::Edition &edition, Language language);
+
+// Returns the note (UTF-8) in "language" on a given IBAN, judged in "verdict", beside "formed", the
+// answer for the same row's bank code and account: the reason when the IBAN is not accepted, a
+// mismatch naming the IBAN that the account gives when they differ, else an empty text.
+std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer &formed, Language language);
 
 } // namespace account

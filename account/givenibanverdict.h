@@ -38,6 +38,8 @@ struct IbanVerdict {
 
     // Whether the IBAN may be used: valid and, if German, the bank's own.
     bool accepted() const { return given.valid() && (bankIban == BankIban::NotJudged || bankIban == BankIban::Same); }
+    // Whether the IBAN is valid but not the one its bank forms for the account it holds.
+    bool notTheBanks() const { return given.valid() && (bankIban == BankIban::Other || bankIban == BankIban::Refused); }
     // Whether the account of an accepted German IBAN fails its bank's check-digit method.
     bool checkFailed() const { return bankIban == BankIban::Same && answer.has(Note::CheckFailed); }
 };

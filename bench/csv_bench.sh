@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # quindle-iban --csv against python-stdnum in one run: rows per second of both converting a
 # generated file of 1,000,000 German accounts to a file, their ratio, the same file as German Excel
-# writes it (Windows-1252, umlauts in the names, CRLF), and quindle-iban's peak memory for 100,000
-# and for 1,000,000 rows (streaming: it must not grow).
+# writes it (Windows-1252, umlauts in the names, CRLF), checking the IBANs formed as a file of IBANs
+# alone (at no less than 80 % of the accounts' rate), and quindle-iban's peak memory for 100,000 and
+# for 1,000,000 rows (streaming: it must not grow).
 # Usage: csv_bench.sh BENCH_BUILD_DIR   (bench/run.sh calls it with build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,16 @@ for run in 1 2 3 4 5; do
     echo
 done | sort -n | sed -n 3p >"$work/ours"
 ours=$(cat "$work/ours")
+# The IBANs just formed, a member's name beside each, checked as given IBANs.
+awk -F';' 'NR == 1 { print "Name;IBAN"; next } $4 != "" { print $1 ";" $4 }' "$work/out.csv" >"$work/ibans.csv"
+ibanRows=$(($(wc -l <"$work/ibans.csv") - 1))
+for run in 1 2 3 4 5; do
+    rm -f "$work/out.csv"
+    seconds convert "$work/ibans.csv" || true
+    echo
+done | sort -n | sed -n 3p >"$work/checking"
+[ "$(wc -l <"$work/out.csv")" = $((ibanRows + 1)) ] || { echo "quindle-iban wrote $(wc -l <"$work/out.csv") lines for the IBANs" >&2; exit 1; }
+cp "$work/summary" "$work/checking-summary"
 for run in 1 2 3 4 5; do
     rm -f "$work/out.csv"
     seconds convert "$work/large-1252.csv" || true
@@ -50,6 +61,12 @@ rate() { awk -v n="$rows" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
 printf 'rows/s:       %s (median of 5, %.3f s; goal >= 1,000,000); python-stdnum %s (%.2f s); ratio %s (goal >= 30)\n' \
     "$(rate "$ours")" "$ours" "$(rate "$baseline")" "$baseline" "$(awk -v a="$baseline" -v b="$ours" 'BEGIN { printf "%.1f", a / b }')"
 sed 's/^/              /' "$work/summary"
+checking=$(cat "$work/checking")
+accountRate=$(rate "$ours")
+ibanRate=$(awk -v n="$ibanRows" -v s="$checking" 'BEGIN { printf "%.0f", n / s }')
+printf 'given IBANs:  %s rows/s checking %s IBANs alone (median of 5, %.3f s); %s %% of the accounts'"'"' rate (goal >= 80)\n' \
+    "$ibanRate" "$ibanRows" "$checking" "$(awk -v a="$ibanRate" -v b="$accountRate" 'BEGIN { printf "%.0f", 100 * a / b }')"
+grep '^given' "$work/checking-summary" | sed 's/^/              /'
 printf 'windows-1252: %.3f s for the same rows as German Excel writes them (median of 5, goal < 1.5)\n' "$(cat "$work/windows1252")"
 
 peak() { { /usr/bin/time -f %M "$program" --csv "$1" 2>&1 >/dev/null || true; } | tail -n 1; }
@@ -64,3 +81,9 @@ total=$(callgrind_annotate "$work/callgrind" 2>/dev/null | awk '/PROGRAM TOTALS/
 answer=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/account::answer\(/ { gsub(",", "", $1); print $1; exit }')
 printf 'instructions: %d per row, of which %d in account::answer (the lookup, rule, check and IBAN of the account)\n' \
     $((total / 100000)) $((${answer:-0} / 100000))
+# The same for 100,000 of the IBANs alone: counted, the ratio does not depend on the machine's load.
+head -n 100001 "$work/ibans.csv" >"$work/small-ibans.csv"
+valgrind --tool=callgrind --callgrind-out-file="$work/callgrind-ibans" "$program" --csv "$work/small-ibans.csv" >/dev/null 2>&1 || true
+checked=$(callgrind_annotate "$work/callgrind-ibans" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
+printf 'instructions: %d per given IBAN alone; an account takes %s of that (goal >= 0.80)\n' \
+    $((checked / 100000)) "$(awk -v a="$checked" -v b="$total" 'BEGIN { printf "%.2f", b / a }')"

@@ -3,6 +3,7 @@
 #include "forms.h"
 
 #include "encoding.h"
+#include "givenibantext.h"
 #include "notetext.h"
 #include "words.h"
 
@@ -31,7 +32,7 @@ constexpr std::string_view accountNamesShown[] = { "Konto", "Kontonummer", "Kont
 // The columns the conversion adds, in their order, and the header names that an existing column
 // of each goes by: such a column is filled instead of added again.
 enum Added { Iban, Bic, BankName, Note, addedCount };
-constexpr std::string_view ibanNames[] = { "iban" };
+constexpr std::string_view ibanNames[] = { "iban", "ibannummer" };
 constexpr std::string_view bicNames[] = { "bic", "swift", "swiftbic" };
 constexpr std::string_view bankNames[] = { "bank", "bankname", "kreditinstitut" };
 constexpr std::string_view noteNames[] = { "hinweis", "note" };
@@ -108,6 +109,10 @@ struct Summary {
     std::uint64_t changed = 0;
     std::uint64_t checkWarnings = 0;
     std::uint64_t withoutIban = 0;
+    // Rows with a given IBAN, by its verdict.
+    std::uint64_t givenValid = 0;
+    std::uint64_t givenInvalid = 0;
+    std::uint64_t givenNotTheBanks = 0;
     bool dataOutdated = false;
 };
 
@@ -125,6 +130,11 @@ std::string summaryText(const Summary &summary)
     line("rows changed by an IBAN rule", summary.changed);
     line("check-digit warnings", summary.checkWarnings);
     line("rows without an IBAN", summary.withoutIban);
+    if (summary.givenValid + summary.givenInvalid + summary.givenNotTheBanks > 0) {
+        line("given IBANs valid", summary.givenValid);
+        line("given IBANs invalid", summary.givenInvalid);
+        line("given IBANs not the bank's", summary.givenNotTheBanks);
+    }
     if (summary.replaced > 0)
         line("characters written as \"?\" (not in the file's encoding)", summary.replaced);
     return text;
@@ -280,6 +290,11 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     }
     std::size_t bankIndex = 0;
     std::size_t accountIndex = 0;
+    // A file with an IBAN column and neither a bank code nor an account column (nor options naming
+    // them): its IBANs are checked, and its rows get their banks.
+    const auto ibanColumn = std::find_if(header.begin(), header.end(), [](const std::string &name) { return contains(ibanNames, name); });
+    const bool ibansOnly = !options.noHeader && options.bankColumn.empty() && options.accountColumn.empty() && ibanColumn != header.end()
+        && std::none_of(header.begin(), header.end(), [](const std::string &name) { return contains(bankCodeNames, name) || contains(accountNames, name); });
     if (options.noHeader) {
         const std::optional<std::size_t> bankNumber = columnNumber(options.bankColumn);
         const std::optional<std::size_t> accountNumber = columnNumber(options.accountColumn);
@@ -287,6 +302,10 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             return fail("--no-header needs --bank-column and --account-column as numbers (from 1)");
         bankIndex = *bankNumber;
         accountIndex = *accountNumber;
+    } else if (ibansOnly) {
+        // Past the header's columns, where no column of the file is taken for them.
+        bankIndex = headerWidth;
+        accountIndex = headerWidth + 1;
     } else {
         const Column bankColumn = findColumn(header, options.bankColumn, bankCodeNames, bankCodeNamesShown, "bank code", "--bank-column");
         const Column accountColumn = findColumn(header, options.accountColumn, accountNames, accountNamesShown, "account", "--account-column");
@@ -308,7 +327,6 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     }
     if (bankIndex == accountIndex)
         return fail("the bank code and the account number cannot be the same column");
-    const std::size_t fieldsNeeded = std::max(bankIndex, accountIndex) + 1;
 
     // English headers: a column found by an English name, and none by a German one.
     const auto english = [&header](std::size_t i) { return i < header.size() && contains(englishNames, header[i]); };
@@ -323,6 +341,9 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     std::vector<int> filledColumn(header.size(), -1); // the Added that each header column takes
     std::vector<Added> appended;
     for (int added = 0; added < addedCount; ++added) {
+        // A file of IBANs alone keeps them as they are: its IBAN column is neither added nor filled.
+        if (ibansOnly && added == Iban)
+            continue;
         const auto existing = std::find_if(header.begin(), header.end(), [added](const std::string &name) { return contains(addedNames[added], name); });
         if (existing != header.end() && filledColumn[std::size_t(existing - header.begin())] < 0 && existing - header.begin() != std::ptrdiff_t(bankIndex)
             && existing - header.begin() != std::ptrdiff_t(accountIndex))
@@ -330,7 +351,15 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         else
             appended.push_back(Added(added));
     }
-    const bool fillsColumns = appended.size() < addedCount;
+    const bool fillsColumns = std::any_of(filledColumn.begin(), filledColumn.end(), [](int added) { return added >= 0; });
+    // The column of the IBANs that the file gives: read, and beside accounts filled where empty.
+    const auto givenColumn = std::find(filledColumn.begin(), filledColumn.end(), int(Iban));
+    std::optional<std::size_t> ibanIndex;
+    if (ibansOnly)
+        ibanIndex = std::size_t(ibanColumn - header.begin());
+    else if (givenColumn != filledColumn.end())
+        ibanIndex = std::size_t(givenColumn - filledColumn.begin());
+    const std::size_t fieldsNeeded = ibansOnly ? *ibanIndex + 1 : std::max(bankIndex, accountIndex) + 1;
 
     // Every line of the output ends as the first does (a last line without an end gets one).
     const std::string lineEnd = reader.lineEnd().empty() ? std::string("\n") : std::string(reader.lineEnd());
@@ -347,6 +376,13 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     Summary summary;
     std::string noteText;
     const account::Data data(table, io.today);
+    const account::IbanChecker checker(data);
+    // Counts the verdict on a given IBAN in the summary.
+    const auto countGiven = [&summary](const account::IbanVerdict &verdict) {
+        summary.givenValid += verdict.accepted();
+        summary.givenNotTheBanks += verdict.notTheBanks();
+        summary.givenInvalid += !verdict.accepted() && !verdict.notTheBanks();
+    };
     // Writes the current row with the added values "iban", "bic", "bankName" and "note": its fields
     // up to the header's width (a short row filled up), the added columns, then its further fields.
     const auto writeRow = [&](std::string_view iban, std::string_view bic, std::string_view bankName, std::string_view note) {
@@ -393,6 +429,13 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         return rest.find_first_not_of(separator) != std::string_view::npos;
     };
 
+    std::array<char, 64> bankScratch;
+    std::array<char, 64> accountScratch;
+    std::array<char, 64> ibanScratch;
+    // A field's text: a quoted one without its quotes, in "scratch".
+    const auto cell = [](std::string_view raw, std::array<char, 64> &scratch) {
+        return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
+    };
     for (; status == CsvReader::Status::Record; status = reader.next()) {
         ++record;
         if (reader.leftOpen())
@@ -417,12 +460,14 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             noteText = tooFewFieldsText(language);
             noteFurtherFields();
             writeRow({}, {}, {}, noteText);
+        } else if (ibansOnly) {
+            const account::IbanVerdict verdict = checker.check(cell(reader.field(*ibanIndex), ibanScratch));
+            countGiven(verdict);
+            const bankdata::Bank *bank = verdict.bankIban != account::BankIban::NotJudged ? verdict.answer.bank : nullptr;
+            account::appendGivenIbanRowNote(noteText, verdict, table.edition(), language);
+            noteFurtherFields();
+            writeRow({}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(), noteText);
         } else {
-            std::array<char, 32> bankScratch;
-            std::array<char, 32> accountScratch;
-            const auto cell = [](std::string_view raw, std::array<char, 32> &scratch) {
-                return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
-            };
             // Without the paper forms, which the output has no column for.
             const account::Answer answer = account::answer(
                 data, { "DE", cell(reader.field(bankIndex), bankScratch), cell(reader.field(accountIndex), accountScratch) }, account::Forms::Electronic);
@@ -441,6 +486,13 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
                 ++summary.withoutIban;
             // Every note of the row, but the data's age, which the summary says once.
             noteText = account::joinedNotes(answer, table.edition(), language, false);
+            if (ibanIndex && !emptyField(reader.field(*ibanIndex))) {
+                const account::IbanVerdict verdict = checker.check(cell(reader.field(*ibanIndex), ibanScratch));
+                countGiven(verdict);
+                const std::string mismatch = account::givenIbanAgainstAccountText(verdict, answer, language);
+                if (!mismatch.empty())
+                    noteText += std::string(noteText.empty() ? "" : account::noteSeparator) + mismatch;
+            }
             noteFurtherFields();
             writeRow(iban, bic, name, noteText);
         }
@@ -460,7 +512,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         report += "note: " + account::noteText(outdated, account::Note::DataOutdated, table.edition(), account::Language::English) + "\n";
     }
     io.err(report);
-    if (summary.withoutIban > 0)
+    if (summary.withoutIban > 0 || summary.givenInvalid + summary.givenNotTheBanks > 0)
         return NoIban;
     return options.warnCheck && summary.checkWarnings > 0 ? CheckWarning : Success;
 }

@@ -485,7 +485,7 @@ const SpreadsheetCase spreadsheetCases[] = {
     { "excel-sep-line", {}, 0, "rows read: 1\n" },
     { "header-kto-nr-blz-dot", {}, 0, "rows read: 1\n" },
     { "trailing-separators", {}, 0, "rows read: 3\n" },
-    { "existing-columns", {}, 0, "rows read: 3\n" },
+    { "existing-columns", {}, 1, "rows read: 3\n" },
     { "no-header", { "--no-header", "--bank-column", "2", "--account-column", "3" }, 0, "rows read: 2\n" },
     { "no-header", { "--bank-column", "2", "--account-column", "3" }, 2,
         "quindle-iban: Zeile 1 sieht wie Daten aus, nicht wie eine Kopfzeile; eine Datei ohne Kopfzeile mit --no-header", "empty" },
@@ -493,6 +493,10 @@ const SpreadsheetCase spreadsheetCases[] = {
     { "unclosed-quote", {}, 2, "quindle-iban: Zeile 3: Anführungszeichen nicht geschlossen; die Zeilen davor sind geschrieben\n" },
     { "empty-rows", {}, 0, "rows read: 2\n" },
     { "libreoffice-utf8-commas", {}, 0, "rows read: 1\n" },
+    // Given IBANs alone: the bank's, not the bank's, wrong check digits, Austrian, paper form.
+    { "iban-only", {}, 1, "given IBANs valid: 3\ngiven IBANs invalid: 1\ngiven IBANs not the bank's: 1\n" },
+    // Given IBANs beside bank code and account: matching, another account's, empty, not the bank's.
+    { "iban-and-account", {}, 1, "given IBANs valid: 2\ngiven IBANs invalid: 0\ngiven IBANs not the bank's: 1\n" },
 };
 
 void PrintTo(const SpreadsheetCase &c, std::ostream *out) { *out << c.input << (c.arguments.empty() ? "" : " with options"); }
@@ -539,6 +543,23 @@ TEST(Csv, FindsColumnsByTheNamesPeopleWrite)
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_THAT(result.out, HasSubstr("\nA;1501832;20050550;DE19200505500001501832;"));
     }
+}
+
+TEST(Csv, ChecksGivenIbansInTheFilesLanguage)
+{
+    // Beside English columns the mismatch is worded in English and names the account's IBAN.
+    const Result beside = runWith({ "--csv" }, {}, "Bank code;Account;IBAN\n20050550;1501832;DE29230400220010441400\n");
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_THAT(beside.out,
+        HasSubstr(";DE29230400220010441400;HASPDEHHXXX;Hamburger Sparkasse;IBAN does not match the bank code and account, which give "
+                  "DE19200505500001501832\n"));
+    // IBANs alone, under a header written "I.B.A.N.", with --english: another country's gets its
+    // note only, and an empty cell is no IBAN.
+    const Result alone = runWith({ "--csv", "--english" }, {}, "Who;I.B.A.N.\nA;at61 1904 3002 3457 3201\nB;\n");
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_EQ(alone.out,
+        "Who;I.B.A.N.;BIC;Bank;Note\nA;at61 1904 3002 3457 3201;;;valid IBAN from Austria\nB;;;;Not an IBAN: 15 to 34 letters and digits expected\n");
+    EXPECT_THAT(alone.err, HasSubstr("given IBANs valid: 1\ngiven IBANs invalid: 1\n"));
 }
 
 TEST(Csv, QuotesABankNameThatHoldsTheSeparator)
