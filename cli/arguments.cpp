@@ -221,7 +221,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments, acco
                 parsed.error = std::string(argument) + (de ? " braucht einen Dateinamen" : " needs a file name");
                 return parsed;
             }
-            options.outputFile = value;
+            options.outputFile = value == "-" ? std::string() : std::string(value); // "-": standard output, as for the input
             csvOnly = true;
         } else if (argument == "--separator") {
             if (!takeValue())

@@ -263,7 +263,7 @@ TEST(Csv, ReadsNumbersWithQuotesAndBlanksInside)
 
 TEST(Csv, ReadsStandardInputWithoutAFile)
 {
-    for (const std::vector<std::string_view> arguments : { std::vector<std::string_view> { "--csv" }, { "--csv", "-" } }) {
+    for (const std::vector<std::string_view> arguments : { std::vector<std::string_view> { "--csv" }, { "--csv", "-" }, { "--csv", "-", "-o", "-" } }) {
         const Result result = runWith(arguments, {}, readFile(fixture("semicolons.csv")));
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, semicolonsOutput);

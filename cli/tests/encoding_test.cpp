@@ -95,10 +95,10 @@ TEST(Encoding, WritesEveryWindows1252ByteBackAsItCame)
 TEST(Encoding, WritesUtf16BackAsItCame)
 {
     // "Aü€😀", a lone high and a lone low surrogate, with the byte-order mark.
-    const std::string littleEndian("\xFF\xFE"
-                                   "A\0\xFC\0\xAC\x20\x3D\xD8\x00\xDE\x00\xD8"
-                                   "B\0\x00\xDC",
-        20);
+    constexpr char littleEndianBytes[] = "\xFF\xFE"
+                                         "A\0\xFC\0\xAC\x20\x3D\xD8\x00\xDE\x00\xD8"
+                                         "B\0\x00\xDC";
+    const std::string littleEndian(littleEndianBytes, sizeof littleEndianBytes - 1);
     std::string bigEndian;
     for (std::size_t i = 0; i < littleEndian.size(); i += 2)
         bigEndian += std::string { littleEndian[i + 1], littleEndian[i] };
