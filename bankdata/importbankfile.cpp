@@ -212,7 +212,7 @@ int import(const std::filesystem::path &bankFile, std::string validFrom, const s
         editions.emplace_back("iban_rules", validFrom);
     const bankdata::FileContents files[] = { { tablePath, tableText(*result.table) }, { editionPath, withEditionValues(editionText, editions) } };
     if (const std::string error = bankdata::replaceFilesTogether(files); !error.empty())
-        throw Failure { error + "; the data is as it was" };
+        throw Failure { error };
 
     const Changes changes = compare(previous, *result.table);
     std::cout << bankFile.filename().string() << ": " << result.table->banks().size() << " bank codes valid from " << validFrom << ", "

@@ -35,7 +35,7 @@ std::string replaceFilesTogether(std::span<const FileContents> files)
     const auto failed = [&removeAll](std::string why) {
         removeAll(".new");
         removeAll(".old");
-        return why;
+        return why + "; the data is as it was";
     };
 
     for (const FileContents &file : files) {
@@ -62,13 +62,24 @@ std::string replaceFilesTogether(std::span<const FileContents> files)
         std::filesystem::rename(withSuffix(files[i].path, ".new"), files[i].path, error);
         if (!error)
             continue;
+        std::string why = shown(files[i].path) + ": cannot be replaced: " + error.message();
+        bool restored = true;
         for (std::size_t k = 0; k < i; ++k) {
+            std::error_code back;
             if (existed[k])
-                std::filesystem::rename(withSuffix(files[k].path, ".old"), files[k].path, ignored);
+                std::filesystem::rename(withSuffix(files[k].path, ".old"), files[k].path, back);
             else
-                std::filesystem::remove(files[k].path, ignored);
+                std::filesystem::remove(files[k].path, back);
+            // A copy that cannot be put back is the only one of the old file left: it stays, named.
+            if (back && existed[k]) {
+                why += "; the old " + shown(files[k].path) + " is left as " + shown(withSuffix(files[k].path, ".old"));
+                restored = false;
+            }
         }
-        return failed(shown(files[i].path) + ": cannot be replaced: " + error.message());
+        if (restored)
+            return failed(why);
+        removeAll(".new");
+        return why;
     }
     removeAll(".old");
     return {};

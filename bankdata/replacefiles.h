@@ -20,7 +20,8 @@ struct FileContents {
 // Replaces every file of "files" by its bytes, all of them or none: writes each one beside its file
 // (its name + ".new") first, then renames them over the files one by one, putting back the files
 // already replaced (kept as name + ".old") when a rename fails. Returns why it failed, or an empty
-// text when every file was replaced; leaves no ".new" or ".old" file behind either way.
+// text when every file was replaced; leaves no ".new" or ".old" file behind, but for an ".old" copy
+// that could not be put back, which the text then names.
 std::string replaceFilesTogether(std::span<const FileContents> files);
 
 } // namespace bankdata

@@ -33,6 +33,21 @@ bool looksLikeNumber(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '.' || c == '/'; });
 }
 
+// Where the language and the bank code files come from, as each system keeps them.
+#ifdef _WIN32
+#define LANGUAGE_SOURCE "(Windows' language)"
+#define DATA_FOLDERS_DE "%APPDATA%\\Kestmoor\\Quindle oder %PROGRAMDATA%\\Kestmoor\\Quindle"
+#define DATA_FOLDERS_EN "%APPDATA%\\Kestmoor\\Quindle or %PROGRAMDATA%\\Kestmoor\\Quindle"
+#else
+#define LANGUAGE_SOURCE "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"
+#define DATA_FOLDERS_DE                                                                                                                                        \
+    "$XDG_DATA_HOME/Kestmoor/Quindle (~/.local/share/Kestmoor/Quindle) oder in\n"                                                                              \
+    "Kestmoor/Quindle unter einem Ordner von $XDG_DATA_DIRS (/usr/local/share, /usr/share)"
+#define DATA_FOLDERS_EN                                                                                                                                        \
+    "$XDG_DATA_HOME/Kestmoor/Quindle (~/.local/share/Kestmoor/Quindle) or in Kestmoor/Quindle under\n"                                                         \
+    "a folder of $XDG_DATA_DIRS (/usr/local/share, /usr/share)"
+#endif
+
 } // namespace
 
 std::string_view helpText(account::Language language)
@@ -87,13 +102,12 @@ std::string_view helpText(account::Language language)
                "                         eingebauten Bankdaten verwendet w\u00fcrde, und warum nicht (Status 0 oder 1)\n"
                "      --warn-check       Status 3, wenn eine Konto-Nummer ihre Pr\u00fcfziffer verfehlt\n"
                "      --english, --german  englische oder deutsche Texte; sonst nach der Sprache des Benutzers\n"
-               "                         (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+               "                         " LANGUAGE_SOURCE "\n"
                "  -h, --help             diese Hilfe\n"
                "      --version          die Version und Stand und Datei der Bankdaten\n"
                "\n"
                "Bankdaten: die neueste Bankleitzahlendatei der Bundesbank (blz_JJJJ_MM_TT.txt, wie\n"
-               "heruntergeladen) in $XDG_DATA_HOME/Kestmoor/Quindle (~/.local/share/Kestmoor/Quindle) oder in\n"
-               "Kestmoor/Quindle unter einem Ordner von $XDG_DATA_DIRS (/usr/local/share, /usr/share) tritt an\n"
+               "heruntergeladen) in " DATA_FOLDERS_DE " tritt an\n"
                "die Stelle der eingebauten Daten, wenn sie sauber lesbar und nicht \u00e4lter ist; eine nicht\n"
                "verwendete Datei wird auf der Standardfehlerausgabe genannt.\n"
                "\n"
@@ -149,13 +163,12 @@ std::string_view helpText(account::Language language)
            "                         of the built-in bank data, and why not (exit status 0 or 1)\n"
            "      --warn-check       exit with status 3 when an account number fails its check digit\n"
            "      --english, --german  English or German words; otherwise the user's language\n"
-           "                         (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+           "                         " LANGUAGE_SOURCE "\n"
            "  -h, --help             print this help\n"
            "      --version          print the version and the bank data's edition and file\n"
            "\n"
-           "Bank data: the newest bank code file of the Bundesbank (blz_YYYY_MM_DD.txt, as downloaded) in\n"
-           "$XDG_DATA_HOME/Kestmoor/Quindle (~/.local/share/Kestmoor/Quindle) or in Kestmoor/Quindle under\n"
-           "a folder of $XDG_DATA_DIRS (/usr/local/share, /usr/share) takes the built-in data's place when\n"
+           "Bank data: the newest bank code file of the Bundesbank (blz_YYYY_MM_DD.txt, as downloaded) in\n" DATA_FOLDERS_EN
+           " takes the built-in data's place when\n"
            "it reads cleanly and is not older; a file not used is named on standard error.\n"
            "\n"
            "Exit status: 0 an IBAN (every row with an IBAN; the given IBAN is right); 1 no IBAN may be\n"

@@ -432,9 +432,15 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     std::array<char, 64> bankScratch;
     std::array<char, 64> accountScratch;
     std::array<char, 64> ibanScratch;
-    // A field's text: a quoted one without its quotes, in "scratch".
+    // A field's text: a quoted one without its quotes, in "scratch". One too long for the scratch
+    // is no bank code, account or IBAN: it stays as it came, quotes and all, to be refused rather
+    // than cut to a number that looks right.
     const auto cell = [](std::string_view raw, std::array<char, 64> &scratch) {
-        return raw.find('"') == std::string_view::npos ? raw : unquote(raw, scratch.data(), scratch.size());
+        if (raw.find('"') == std::string_view::npos)
+            return raw;
+        bool cut = false;
+        const std::string_view text = unquote(raw, scratch.data(), scratch.size(), &cut);
+        return cut ? raw : text;
     };
     for (; status == CsvReader::Status::Record; status = reader.next()) {
         ++record;

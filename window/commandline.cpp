@@ -28,9 +28,14 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext &context, const 
             std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
         return;
     }
+    // Qt's own words follow, for a cause that is not the display (a platform plugin that fails).
+#ifdef Q_OS_WIN
+    std::fprintf(stderr, "quindle: cannot start: %s\n", qPrintable(message));
+#else
     const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
-    std::fprintf(stderr, "quindle: no display found: cannot connect to %s\n",
-        display.isEmpty() ? ("WAYLAND_DISPLAY=" + wayland).constData() : ("DISPLAY=" + display).constData());
+    std::fprintf(stderr, "quindle: no display found: cannot connect to %s\n(%s)\n",
+        display.isEmpty() ? ("WAYLAND_DISPLAY=" + wayland).constData() : ("DISPLAY=" + display).constData(), qPrintable(message));
+#endif
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -52,9 +52,7 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
 
 // Returns the first of "families" that is in "installed" (QFontDatabase::families(): hasFamily()
 // would resolve aliases too, which costs more), or else the last. Naming an installed family
-// spares Qt the search for a fallback of a missing one: without it the start-up took 1.28 times
-// the bare dialog's instructions until painted instead of 1.21 (goal: at most 1.25;
-// bench/run.sh's count, 2026-12-13).
+// spares Qt the search for a fallback of a missing one, which the start-up goal cannot afford.
 QString installedFamily(const QStringList &installed, std::initializer_list<QLatin1String> families)
 {
     for (const QLatin1String family : families)
@@ -239,10 +237,9 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     // the first design, and the buttons moved down by as much.
     setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(3105 / twipsPerPixelY()));
     placeTwips(Frame, 90, 30, 3915, 2985);
-    // An etched line around the controls, as frames without a caption are drawn. A group box's
-    // rounded frame, repainted beneath every changed box, made a painted keystroke 2.78 times a
-    // plain line edit's instead of 2.01 (goal: at most 3, with runs here wandering by 0.15;
-    // bench/keystroke_bench, 2026-12-13).
+    // An etched line around the controls, as frames without a caption are drawn: a group box's
+    // rounded frame would be repainted beneath every changed box, which the keystroke goal cannot
+    // afford.
     Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     placeTwips(lBLZ, 180, 210, 1080, 195);
     placeTwips(lKNO, 1590, 210, 1335, 195);
@@ -691,9 +688,7 @@ void frmMain::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     // The store is written just after the first paint, not before: a change made earlier would
-    // have QSettings write its file (locked, flushed to disk) before the window appears. With
-    // "[Version]" set in Load, the start-up took 1.35 times the bare dialog's wall time instead of
-    // 1.07 (goal: at most 1.15; bench/run.sh's start-up pairs, 31 of them, on 2026-12-13).
+    // have QSettings write its file (locked, flushed to disk) before the window appears.
     if (!m_painted) {
         m_painted = true;
         QTimer::singleShot(0, this, &frmMain::saveVersion);

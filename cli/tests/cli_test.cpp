@@ -21,6 +21,7 @@
 #include <vector>
 
 using testing::HasSubstr;
+using testing::Not;
 
 namespace
 {
@@ -306,6 +307,17 @@ TEST(Csv, ReadsNumbersWithQuotesAndBlanksInside)
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr("a;\"2304\"0022;104414;DE29230400220010441400;"));
     EXPECT_THAT(result.out, HasSubstr("b;\"2304 0022\";\"104 414\";DE29230400220010441400;"));
+}
+
+TEST(Csv, RefusesAQuotedCellTooLongToReadWhole)
+{
+    // A cell that must be unquoted (it holds a doubled quote) and is longer than any number: cut
+    // to its first 64 characters it would read as account 532013000 and get that account's IBAN.
+    const std::string account = "\"532013000" + std::string(60, ' ') + "\"\"7\"";
+    const Result result = runWith({ "--csv" }, {}, "Name;BLZ;Konto\na;37040044;" + account + "\n");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("a;37040044;" + account + ";;"));
+    EXPECT_THAT(result.out, Not(HasSubstr("DE89370400440532013000")));
 }
 
 TEST(Csv, ReadsStandardInputWithoutAFile)
