@@ -85,7 +85,7 @@ echo "the clipboard server ends on SIGTERM and with the X server"
 start_xvfb "$work" -screen 0 800x600x24 || fail "no X server"
 xfce4-clipman >"$work/manager.log" 2>&1 &
 helpers=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     xdotool search --classname xfce4-clipman >/dev/null 2>&1 && break
     sleep 0.1
 done
