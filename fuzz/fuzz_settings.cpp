@@ -5,9 +5,10 @@
 // to their lengths, and the IBAN shown is computed from them.
 #include "frmmain.h"
 #include "fuzz_input.h"
-#include "iban.h"
+#include "account.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -18,8 +19,6 @@ namespace
 
 QApplication *application = nullptr;
 QTemporaryDir *settingsDir = nullptr;
-
-std::u16string_view view(const QString &text) { return { reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()) }; }
 
 } // namespace
 
@@ -60,7 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(box("tBLZ") == bankCode.left(8));
     FUZZ_CHECK(box("tKNO") == account.left(10));
     FUZZ_CHECK(box("tLCO") == country.left(2));
-    const std::u16string electronic = iban::compute(view(bankCode.left(8)), view(account.left(10)), view(country.left(2))).electronic;
-    FUZZ_CHECK(box("tIBAN") == QString::fromUtf16(electronic.data(), qsizetype(electronic.size())));
+    // The IBAN is the account library's verdict on those boxes, or none.
+    const QByteArray countryText = box("tLCO").toUtf8(), bankText = box("tBLZ").toUtf8(), accountText = box("tKNO").toUtf8();
+    const auto bytes = [](const QByteArray &text) { return std::string_view(text.constData(), std::size_t(text.size())); };
+    const account::Data bankData(bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString());
+    const account::Answer answer = account::answer(bankData, { bytes(countryText), bytes(bankText), bytes(accountText) });
+    FUZZ_CHECK(box("tIBAN") == (answer.withIban ? QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())) : QString()));
     return 0;
 }
