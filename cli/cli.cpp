@@ -73,7 +73,9 @@ int convertFile(const Options &options, const bankdata::Table &table, const std:
 {
     const InputFile file(path);
     if (!file.isOpen()) {
-        io.err("quindle-iban: cannot open \"" + path + "\": " + file.error() + "\n");
+        const bool german = languageOf(options, io.language) == account::Language::German;
+        io.err((german ? "quindle-iban: \"" + path + "\" l\u00e4sst sich nicht \u00f6ffnen: " : "quindle-iban: cannot open \"" + path + "\": ") + file.error()
+            + "\n");
         return BadInput;
     }
     return convertTo(options, table, file.source(), file.size(), file.id(), io);

@@ -70,16 +70,16 @@ std::optional<std::size_t> columnNumber(std::string_view given)
 
 // Finds the column that "given" names (a header name, else a number from 1), or without it the
 // first one with one of the names "known" (shown as "shown"); "what" and "option" name it in the
-// error.
+// error, which is in German when "german".
 Column findColumn(const std::vector<std::string> &header, std::string_view given, std::span<const std::string_view> known,
-    std::span<const std::string_view> shown, std::string_view what, std::string_view option)
+    std::span<const std::string_view> shown, std::string_view what, std::string_view option, bool german)
 {
     if (!given.empty()) {
         if (const auto match = std::find(header.begin(), header.end(), comparable(given)); match != header.end())
             return { std::size_t(match - header.begin()), {} };
         if (const std::optional<std::size_t> number = columnNumber(given); number && *number < header.size())
             return { number, {} };
-        return { {}, std::string(option) + ": the header has no column \"" + std::string(given) + "\"" };
+        return { {}, std::string(option) + (german ? ": die Kopfzeile hat keine Spalte \"" : ": the header has no column \"") + std::string(given) + "\"" };
     }
     for (std::size_t i = 0; i < header.size(); ++i) {
         if (contains(known, header[i]))
@@ -88,7 +88,9 @@ Column findColumn(const std::vector<std::string> &header, std::string_view given
     std::string names;
     for (const std::string_view name : shown)
         names += (names.empty() ? "" : ", ") + std::string(name);
-    names.insert(names.rfind(", ") + 1, " or");
+    names.insert(names.rfind(", ") + 1, german ? " oder" : " or");
+    if (german)
+        return { {}, "die Kopfzeile hat keine Spalte f\u00fcr " + std::string(what) + " (" + names + "); mit " + std::string(option) + " benennen" };
     return { {}, "the header has no " + std::string(what) + " column (" + names + "); name it with " + std::string(option) };
 }
 
@@ -116,7 +118,8 @@ struct Summary {
     bool dataOutdated = false;
 };
 
-std::string summaryText(const Summary &summary)
+// The summary on standard error, in the run's language "german" or English.
+std::string summaryText(const Summary &summary, bool german)
 {
     std::string text;
     const auto line = [&text](std::string_view key, std::uint64_t value) {
@@ -125,18 +128,19 @@ std::string summaryText(const Summary &summary)
         appendNumber(text, value);
         text += '\n';
     };
-    line("rows read", summary.rows);
-    line("IBANs formed", summary.formed);
-    line("rows changed by an IBAN rule", summary.changed);
-    line("check-digit warnings", summary.checkWarnings);
-    line("rows without an IBAN", summary.withoutIban);
+    line(german ? "Zeilen gelesen" : "rows read", summary.rows);
+    line(german ? "IBANs gebildet" : "IBANs formed", summary.formed);
+    line(german ? "Zeilen von einer IBAN-Regel ge\u00e4ndert" : "rows changed by an IBAN rule", summary.changed);
+    line(german ? "Pr\u00fcfziffer-Warnungen" : "check-digit warnings", summary.checkWarnings);
+    line(german ? "Zeilen ohne IBAN" : "rows without an IBAN", summary.withoutIban);
     if (summary.givenValid + summary.givenInvalid + summary.givenNotTheBanks > 0) {
-        line("given IBANs valid", summary.givenValid);
-        line("given IBANs invalid", summary.givenInvalid);
-        line("given IBANs not the bank's", summary.givenNotTheBanks);
+        line(german ? "angegebene IBANs g\u00fcltig" : "given IBANs valid", summary.givenValid);
+        line(german ? "angegebene IBANs ung\u00fcltig" : "given IBANs invalid", summary.givenInvalid);
+        line(german ? "angegebene IBANs nicht die der Bank" : "given IBANs not the bank's", summary.givenNotTheBanks);
     }
     if (summary.replaced > 0)
-        line("characters written as \"?\" (not in the file's encoding)", summary.replaced);
+        line(german ? "Zeichen als \"?\" geschrieben (nicht in der Kodierung der Datei)" : "characters written as \"?\" (not in the file's encoding)",
+            summary.replaced);
     return text;
 }
 
@@ -195,7 +199,9 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         bytesRead += count > 0 ? std::uint64_t(count) : 0;
         return count;
     };
-    bool german = languageOf(options, io.language) == account::Language::German;
+    // The run's own messages are in its language; the words in the file follow the file's header.
+    const account::Language runLanguage = languageOf(options, io.language);
+    const bool german = runLanguage == account::Language::German;
     Progress progress(io, inputSize);
     std::uint64_t record = 0;
     const auto fail = [&](std::string_view message) {
@@ -211,7 +217,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     while (started < start.size() && (count = counted(start.data() + started, start.size() - started)) > 0)
         started += std::size_t(count);
     if (count < 0)
-        return fail("cannot read the input");
+        return fail(german ? "Eingabe nicht lesbar" : "cannot read the input");
     start.resize(started);
     const Encoding encoding = options.encoding ? *options.encoding : detectEncoding(start, count == 0);
     CsvReader reader(decodingSource(counted, std::move(start), encoding), options.separator, io.bufferSize);
@@ -224,12 +230,12 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
 
     const auto readFailure = [&](CsvReader::Status status) {
         if (status == CsvReader::Status::ReadError)
-            return fail("cannot read the input");
-        std::string message = "record ";
+            return fail(german ? "Eingabe nicht lesbar" : "cannot read the input");
+        std::string message = german ? "Datensatz " : "record ";
         appendNumber(message, record + 1);
-        message += " is longer than ";
+        message += german ? " ist l\u00e4nger als " : " is longer than ";
         appendNumber(message, io.bufferSize);
-        return fail(message + " bytes");
+        return fail(message + (german ? " Bytes" : " bytes"));
     };
 
     CsvReader::Status status = reader.next();
@@ -239,7 +245,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     // rows before it are written, the conversion stops.
     const auto unclosedQuote = [&]() {
         if (!finishOutput(writer))
-            return fail("cannot write the output");
+            return fail(german ? "Ausgabe nicht schreibbar" : "cannot write the output");
         std::string message = german ? "Zeile " : "line ";
         appendNumber(message, reader.openQuoteLine());
         message += german ? ": Anführungszeichen nicht geschlossen; " : ": quote not closed; ";
@@ -262,12 +268,12 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     }
     if (status == CsvReader::Status::End && options.noHeader) {
         if (!finishOutput(writer))
-            return fail("cannot write the output");
-        io.err(summaryText({}));
+            return fail(german ? "Ausgabe nicht schreibbar" : "cannot write the output");
+        io.err(summaryText({}, german));
         return Success;
     }
     if (status == CsvReader::Status::End)
-        return fail("the input has no header line");
+        return fail(german ? "die Eingabe hat keine Kopfzeile" : "the input has no header line");
     if (status != CsvReader::Status::Record)
         return readFailure(status);
     if (reader.leftOpen())
@@ -277,9 +283,9 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     // the first of the data and gives the width that the added columns stand after.
     const std::size_t headerWidth = reader.fieldCount();
     if (headerWidth > CsvReader::maxFields) {
-        std::string message = "the first row has more than ";
+        std::string message = german ? "die erste Zeile hat mehr als " : "the first row has more than ";
         appendNumber(message, CsvReader::maxFields);
-        return fail(message + " fields");
+        return fail(message + (german ? " Felder" : " fields"));
     }
     std::vector<std::string> header;
     if (!options.noHeader) {
@@ -299,7 +305,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         const std::optional<std::size_t> bankNumber = columnNumber(options.bankColumn);
         const std::optional<std::size_t> accountNumber = columnNumber(options.accountColumn);
         if (!bankNumber || !accountNumber)
-            return fail("--no-header needs --bank-column and --account-column as numbers (from 1)");
+            return fail(german ? "--no-header braucht --bank-column und --account-column als Nummern (ab 1)"
+                               : "--no-header needs --bank-column and --account-column as numbers (from 1)");
         bankIndex = *bankNumber;
         accountIndex = *accountNumber;
     } else if (ibansOnly) {
@@ -307,8 +314,10 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         bankIndex = headerWidth;
         accountIndex = headerWidth + 1;
     } else {
-        const Column bankColumn = findColumn(header, options.bankColumn, bankCodeNames, bankCodeNamesShown, "bank code", "--bank-column");
-        const Column accountColumn = findColumn(header, options.accountColumn, accountNames, accountNamesShown, "account", "--account-column");
+        const Column bankColumn
+            = findColumn(header, options.bankColumn, bankCodeNames, bankCodeNamesShown, german ? "die Bankleitzahl" : "bank code", "--bank-column", german);
+        const Column accountColumn
+            = findColumn(header, options.accountColumn, accountNames, accountNamesShown, german ? "das Konto" : "account", "--account-column", german);
         // A bank code where the header should be: the file has none, and its first row would be lost.
         const bool firstRowIsData = bankColumn.index ? looksLikeData(header[*bankColumn.index]) : std::any_of(header.begin(), header.end(), looksLikeData);
         if (firstRowIsData) {
@@ -326,7 +335,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         accountIndex = *accountColumn.index;
     }
     if (bankIndex == accountIndex)
-        return fail("the bank code and the account number cannot be the same column");
+        return fail(
+            german ? "Bankleitzahl und Kontonummer k\u00f6nnen nicht dieselbe Spalte sein" : "the bank code and the account number cannot be the same column");
 
     // English headers: a column found by an English name, and none by a German one.
     const auto english = [&header](std::size_t i) { return i < header.size() && contains(englishNames, header[i]); };
@@ -335,7 +345,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     const bool englishHeader = (english(bankIndex) || english(accountIndex)) && !germanName(bankIndex) && !germanName(accountIndex);
     // The words in the file follow its header's language, unless --english or --german names one.
     const account::Language language = options.english || (englishHeader && !options.german) ? account::Language::English : account::Language::German;
-    german = language == account::Language::German;
+    const bool germanFile = language == account::Language::German;
 
     // Columns the header already has are filled; the others are added after the header's.
     std::vector<int> filledColumn(header.size(), -1); // the Added that each header column takes
@@ -365,7 +375,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     const std::string lineEnd = reader.lineEnd().empty() ? std::string("\n") : std::string(reader.lineEnd());
     if (!options.noHeader) {
         ++record;
-        const std::string_view headerNames[addedCount] = { "IBAN", "BIC", "Bank", german ? "Hinweis" : "Note" };
+        const std::string_view headerNames[addedCount] = { "IBAN", "BIC", "Bank", germanFile ? "Hinweis" : "Note" };
         writer.write(reader.record());
         for (const Added added : appended)
             writer.writeField(headerNames[added]);
@@ -458,7 +468,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         const auto noteFurtherFields = [&]() {
             if (further)
                 noteText += std::string(noteText.empty() ? "" : account::noteSeparator)
-                    + (german ? "weitere Felder nach den neuen Spalten" : "further fields after the added columns");
+                    + (germanFile ? "weitere Felder nach den neuen Spalten" : "further fields after the added columns");
         };
 
         if (reader.fieldCount() < fieldsNeeded) {
@@ -505,17 +515,17 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         progress.update(summary.rows, bytesRead);
     }
     if (!finishOutput(writer))
-        return fail("cannot write the output");
+        return fail(german ? "Ausgabe nicht schreibbar" : "cannot write the output");
     if (status != CsvReader::Status::End)
         return readFailure(status);
 
     progress.clear();
     summary.replaced = encoder ? encoder->replaced() : 0;
     summary.dataOutdated = data.outdated() && summary.rows > 0;
-    std::string report = summaryText(summary);
+    std::string report = summaryText(summary, german);
     if (summary.dataOutdated) {
         account::Answer outdated;
-        report += "note: " + account::noteText(outdated, account::Note::DataOutdated, table.edition(), account::Language::English) + "\n";
+        report += (german ? "Hinweis: " : "note: ") + account::noteText(outdated, account::Note::DataOutdated, table.edition(), runLanguage) + "\n";
     }
     io.err(report);
     if (summary.withoutIban > 0 || summary.givenInvalid + summary.givenNotTheBanks > 0)

@@ -120,7 +120,7 @@ TEST_F(BankFile, NamesTheFileNotUsedOnceAndAnswersWithTheNewestSoundOne)
     fs::remove(m_user / "blz_2026_12_08.txt");
     fs::remove(m_user / "blz_2026_10_01.txt");
     result = run({ "--csv", CLI_TEST_DATA "/semicolons.csv" });
-    EXPECT_THAT(result.err, testing::StartsWith(line + "rows read: "));
+    EXPECT_THAT(result.err, testing::StartsWith(line + "Zeilen gelesen: "));
     EXPECT_EQ(result.err.find(line, 1), std::string::npos);
 }
 

@@ -59,6 +59,9 @@ Result runWith(std::vector<std::string_view> arguments, const std::function<void
 
 Result run(std::vector<std::string_view> arguments) { return runWith(std::move(arguments)); }
 
+// Makes a run English, as in an English locale.
+void inEnglish(cli::Io &io) { io.language = account::Language::English; }
+
 std::string fixture(std::string_view name) { return std::string(CLI_TEST_DATA) + "/" + std::string(name); }
 
 std::string readFile(const std::string &path)
@@ -286,11 +289,11 @@ const std::string semicolonsOutput = "Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Hinweis\n
                                      "Leerzeichen;200 505 50;\" 1501832 \";x;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;"
                                      "weitere Felder nach den neuen Spalten;y\n";
 
-const std::string semicolonsSummary = "rows read: 10\n"
-                                      "IBANs formed: 5\n"
-                                      "rows changed by an IBAN rule: 2\n"
-                                      "check-digit warnings: 1\n"
-                                      "rows without an IBAN: 5\n";
+const std::string semicolonsSummary = "Zeilen gelesen: 10\n"
+                                      "IBANs gebildet: 5\n"
+                                      "Zeilen von einer IBAN-Regel geändert: 2\n"
+                                      "Prüfziffer-Warnungen: 1\n"
+                                      "Zeilen ohne IBAN: 5\n";
 
 TEST(Csv, WritesEveryRowWithItsIbanBicBankAndNote)
 {
@@ -343,11 +346,11 @@ TEST(Csv, KeepsByteOrderMarkCrlfAndCommasAndAnswersEnglishHeadersInEnglish)
     EXPECT_EQ(result.status, 0); // a failed check is no reason to fail without --warn-check
     EXPECT_EQ(result.out, output);
     EXPECT_EQ(result.err,
-        "rows read: 3\n"
-        "IBANs formed: 3\n"
-        "rows changed by an IBAN rule: 1\n"
-        "check-digit warnings: 1\n"
-        "rows without an IBAN: 0\n");
+        "Zeilen gelesen: 3\n"
+        "IBANs gebildet: 3\n"
+        "Zeilen von einer IBAN-Regel geändert: 1\n"
+        "Prüfziffer-Warnungen: 1\n"
+        "Zeilen ohne IBAN: 0\n");
 
     EXPECT_EQ(run({ "--csv", fixture("commas-bom-crlf.csv"), "--warn-check" }).status, 3);
 }
@@ -380,7 +383,7 @@ TEST(Csv, KeepsEmptyLinesInTheirPlaces)
         "\n"
         "20050550;1501832;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n"
         "\n");
-    EXPECT_THAT(result.err, testing::StartsWith("rows read: 2\n"));
+    EXPECT_THAT(result.err, testing::StartsWith("Zeilen gelesen: 2\n"));
 }
 
 TEST(Csv, TakesColumnsAndSeparatorFromTheCommandLine)
@@ -418,7 +421,7 @@ TEST(Csv, RefusesInputItCannotConvert)
     };
     for (const CsvFailure &failure : failures) {
         SCOPED_TRACE(failure.name);
-        const Result result = run(std::vector<std::string_view>(failure.arguments.begin(), failure.arguments.end()));
+        const Result result = runWith(std::vector<std::string_view>(failure.arguments.begin(), failure.arguments.end()), inEnglish);
         EXPECT_EQ(result.status, 2);
         EXPECT_THAT(result.err, HasSubstr(failure.err));
     }
@@ -429,7 +432,7 @@ TEST(Csv, StopsAtARecordLongerThanTheBuffer)
     const Result result = runWith(
         { "--csv" }, [](cli::Io &io) { io.bufferSize = 64; }, "BLZ;Konto\n20050550;1501832\n" + std::string(100, 'x') + "\n");
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "quindle-iban: record 3 is longer than 64 bytes\n");
+    EXPECT_EQ(result.err, "quindle-iban: Datensatz 3 ist l\u00e4nger als 64 Bytes\n");
     EXPECT_THAT(result.out, HasSubstr("20050550;1501832;DE19200505500001501832;")); // what came before is written
 }
 
@@ -457,7 +460,7 @@ TEST(Csv, KeepsEveryRowInOrderThroughSmallBuffers)
         ASSERT_THAT(line, testing::StartsWith(rows[count] + ";"));
     }
     EXPECT_EQ(count, rows.size());
-    EXPECT_THAT(result.err, testing::StartsWith("rows read: 3000\nIBANs formed: 2400\n"));
+    EXPECT_THAT(result.err, testing::StartsWith("Zeilen gelesen: 3000\nIBANs gebildet: 2400\n"));
 }
 
 TEST(Csv, ShowsProgressOnATerminalAndTakesItAwayBeforeTheSummary)
@@ -478,7 +481,42 @@ TEST(Csv, SaysOnceAtTheEndThatTheDataIsOutdated)
 {
     const Result result = runWith({ "--csv", fixture("empty-lines.csv") }, [](cli::Io &io) { io.today = "2030-01-01"; });
     EXPECT_EQ(result.out.find("Bankdaten"), std::string::npos);
-    EXPECT_THAT(result.err, HasSubstr("rows without an IBAN: 0\nnote: Bank data of "));
+    EXPECT_THAT(result.err, HasSubstr("Zeilen ohne IBAN: 0\nHinweis: Bankdaten vom "));
+}
+
+TEST(Csv, SpeaksTheRunsLanguageOnStandardErrorAndTheHeadersInTheFile)
+{
+    // An English run of a German file: the summary in English, the added columns German.
+    const Result english = runWith({ "--csv", fixture("semicolons.csv") }, [](cli::Io &io) {
+        io.language = account::Language::English;
+        io.today = "2030-01-01";
+    });
+    EXPECT_THAT(english.out, testing::StartsWith("Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Hinweis\n"));
+    EXPECT_THAT(english.err,
+        testing::StartsWith("rows read: 10\nIBANs formed: 5\nrows changed by an IBAN rule: 2\ncheck-digit warnings: 1\n"
+                            "rows without an IBAN: 5\nnote: Bank data of "));
+    // A German run's errors in German, an English run's in English.
+    const std::string semicolons = fixture("semicolons.csv");
+    const std::string missing = fixture("no-such-file.csv");
+    const struct {
+        account::Language language;
+        std::vector<std::string_view> arguments;
+        std::string err;
+    } errors[] = {
+        { account::Language::German, { "--csv", semicolons, "--bank-column", "Nummer" },
+            "quindle-iban: --bank-column: die Kopfzeile hat keine Spalte \"Nummer\"\n" },
+        { account::Language::English, { "--csv", semicolons, "--bank-column", "Nummer" },
+            "quindle-iban: --bank-column: the header has no column \"Nummer\"\n" },
+        { account::Language::German, { "--csv", semicolons, "--bank-column", "BLZ", "--account-column", "BLZ" },
+            "quindle-iban: Bankleitzahl und Kontonummer k\u00f6nnen nicht dieselbe Spalte sein\n" },
+        { account::Language::German, { "--csv", missing }, "quindle-iban: \"" + missing + "\" l\u00e4sst sich nicht \u00f6ffnen: " },
+        { account::Language::English, { "--csv", missing }, "quindle-iban: cannot open \"" + missing + "\": " },
+    };
+    for (const auto &error : errors) {
+        const Result result = runWith(error.arguments, [&](cli::Io &io) { io.language = error.language; });
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, testing::StartsWith(error.err));
+    }
 }
 
 // Files as the two spreadsheets write them, each beside the output expected of it, byte for byte.
@@ -491,24 +529,24 @@ struct SpreadsheetCase {
 };
 
 const SpreadsheetCase spreadsheetCases[] = {
-    { "excel-windows-1252", {}, 1, "rows read: 3\n" },
-    { "excel-unicode-text", {}, 0, "rows read: 2\n" },
-    { "utf-16be-tabs", {}, 0, "rows read: 1\n" },
-    { "excel-sep-line", {}, 0, "rows read: 1\n" },
-    { "header-kto-nr-blz-dot", {}, 0, "rows read: 1\n" },
-    { "trailing-separators", {}, 0, "rows read: 3\n" },
-    { "existing-columns", {}, 1, "rows read: 3\n" },
-    { "no-header", { "--no-header", "--bank-column", "2", "--account-column", "3" }, 0, "rows read: 2\n" },
+    { "excel-windows-1252", {}, 1, "Zeilen gelesen: 3\n" },
+    { "excel-unicode-text", {}, 0, "Zeilen gelesen: 2\n" },
+    { "utf-16be-tabs", {}, 0, "Zeilen gelesen: 1\n" },
+    { "excel-sep-line", {}, 0, "Zeilen gelesen: 1\n" },
+    { "header-kto-nr-blz-dot", {}, 0, "Zeilen gelesen: 1\n" },
+    { "trailing-separators", {}, 0, "Zeilen gelesen: 3\n" },
+    { "existing-columns", {}, 1, "Zeilen gelesen: 3\n" },
+    { "no-header", { "--no-header", "--bank-column", "2", "--account-column", "3" }, 0, "Zeilen gelesen: 2\n" },
     { "no-header", { "--bank-column", "2", "--account-column", "3" }, 2,
         "quindle-iban: Zeile 1 sieht wie Daten aus, nicht wie eine Kopfzeile; eine Datei ohne Kopfzeile mit --no-header", "empty" },
     { "no-header", { "--english" }, 2, "line 1 looks like data, not like a header; convert a file without a header with --no-header", "empty" },
     { "unclosed-quote", {}, 2, "quindle-iban: Zeile 3: Anführungszeichen nicht geschlossen; die Zeilen davor sind geschrieben\n" },
-    { "empty-rows", {}, 0, "rows read: 2\n" },
-    { "libreoffice-utf8-commas", {}, 0, "rows read: 1\n" },
+    { "empty-rows", {}, 0, "Zeilen gelesen: 2\n" },
+    { "libreoffice-utf8-commas", {}, 0, "Zeilen gelesen: 1\n" },
     // Given IBANs alone: the bank's, not the bank's, wrong check digits, Austrian, paper form.
-    { "iban-only", {}, 1, "given IBANs valid: 3\ngiven IBANs invalid: 1\ngiven IBANs not the bank's: 1\n" },
+    { "iban-only", {}, 1, "angegebene IBANs gültig: 3\nangegebene IBANs ungültig: 1\nangegebene IBANs nicht die der Bank: 1\n" },
     // Given IBANs beside bank code and account: matching, another account's, empty, not the bank's.
-    { "iban-and-account", {}, 1, "given IBANs valid: 2\ngiven IBANs invalid: 0\ngiven IBANs not the bank's: 1\n" },
+    { "iban-and-account", {}, 1, "angegebene IBANs gültig: 2\nangegebene IBANs ungültig: 0\nangegebene IBANs nicht die der Bank: 1\n" },
 };
 
 void PrintTo(const SpreadsheetCase &c, std::ostream *out) { *out << c.input << (c.arguments.empty() ? "" : " with options"); }
@@ -598,14 +636,14 @@ TEST(Csv, ConvertsARecordOfExactlyTheMostFieldsKept)
     EXPECT_EQ(result.out, header + "BLZ;Konto;IBAN;BIC;Bank;Hinweis\n" + row + "20050550;1501832;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n");
 
     // One more field, and the header is refused rather than cut.
-    EXPECT_THAT(runWith({ "--csv" }, {}, "x;" + header + "BLZ;Konto\n").err, HasSubstr("more than 1024 fields"));
+    EXPECT_THAT(runWith({ "--csv" }, {}, "x;" + header + "BLZ;Konto\n").err, HasSubstr("mehr als 1024 Felder"));
 }
 
 TEST(Csv, NoHeaderNeedsTheColumnsByNumber)
 {
     const Result result = runWith({ "--csv", "--no-header", "--bank-column", "BLZ", "--account-column", "2" }, {}, "20050550;1501832\n");
     EXPECT_EQ(result.status, 2);
-    EXPECT_THAT(result.err, HasSubstr("--no-header needs --bank-column and --account-column as numbers"));
+    EXPECT_THAT(result.err, HasSubstr("--no-header braucht --bank-column und --account-column als Nummern"));
     EXPECT_EQ(result.out, "");
 }
 
