@@ -101,7 +101,7 @@ if(BUILD_TESTING)
     if(QUINDLE_GUI AND QUINDLE_WINDRES)
         add_test(NAME windows_resources
             COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR}
-                sh -c "${QUINDLE_WINDRES} ${QUINDLE_VERSION_RESOURCE} -o version_rc.o && ${QUINDLE_WINDRES} ${QUINDLE_ICON_RESOURCE} -o icon_rc.o")
+                sh -c "${QUINDLE_WINDRES} ${QUINDLE_VERSION_RESOURCE} -o version_rc.o && ${QUINDLE_WINDRES} ${QUINDLE_CLI_VERSION_RESOURCE} -o version_cli_rc.o && ${QUINDLE_WINDRES} ${QUINDLE_ICON_RESOURCE} -o icon_rc.o")
         set_tests_properties(windows_resources PROPERTIES LABELS windows)
     endif()
 endif()

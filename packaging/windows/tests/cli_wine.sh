@@ -4,7 +4,7 @@
 # statuses of single accounts; a message on a console; every CSV fixture converted, from a file
 # and from standard input, to the same bytes, messages and exit status as the Linux build gives;
 # -o; a file named in UTF-8 beyond the ANSI code page; and a bank code file in
-# %APPDATA%\Kestmoor\Quindle.
+# %APPDATA%\Kestmoor\Quindle. Before that, the file name in both programs' version resources.
 # Usage: cli_wine.sh ZIP LINUX_QUINDLE_IBAN CSV_FIXTURE_DIR BANK_FILE_FIXTURE_DIR
 set -uo pipefail
 zip=$1 linux=$2 data=$3 bankFiles=$4
@@ -18,6 +18,11 @@ failed() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
+# Each program's file properties name that program (the resource's strings are UTF-16).
+for program in quindle quindle-iban; do
+    file=$(find "$work/unpacked" -name "$program.exe" | head -n 1)
+    strings -el "$file" | grep -qx "$program.exe" || failed "$program.exe's version resource names '$(strings -el "$file" | grep -x '.*\.exe')'"
+done
 # The Linux program without a data folder of the machine's; both in German.
 export XDG_DATA_HOME=$work/no-data
 set_wine_language de
