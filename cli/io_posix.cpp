@@ -7,7 +7,9 @@
 #include "lngcode.h"
 #include "userbankfile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -21,6 +23,28 @@ namespace cli
 
 namespace
 {
+
+// The temporary file of -o while it is written: a run stopped by a signal (Ctrl-C, a closed
+// terminal, kill) removes it, and leaves only the file it was to replace.
+std::atomic<const char *> temporaryFile { nullptr };
+
+extern "C" void removeTemporaryFileAndStop(int signal)
+{
+    if (const char *path = temporaryFile.load())
+        ::unlink(path);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void removeTemporaryFileOnSignals(const char *path)
+{
+    temporaryFile = path;
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
+        // A signal that the caller ignores (nohup) stays ignored.
+        if (std::signal(signal, removeTemporaryFileAndStop) == SIG_IGN)
+            std::signal(signal, SIG_IGN);
+    }
+}
 
 Source fileSource(int file)
 {
@@ -114,6 +138,7 @@ OutputFile::OutputFile(std::string target)
         m_temporary.clear();
         return;
     }
+    removeTemporaryFileOnSignals(m_temporary.c_str());
     // The permissions of the file it replaces, or those of a new file.
     struct stat status {
     };
@@ -128,6 +153,7 @@ OutputFile::OutputFile(std::string target)
 
 OutputFile::~OutputFile()
 {
+    temporaryFile = nullptr;
     if (m_file >= 0)
         ::close(m_file);
     if (!m_committed && !m_temporary.empty())
@@ -144,6 +170,7 @@ bool OutputFile::commit()
         m_error = "cannot write \"" + m_target + "\": " + std::strerror(errno);
         return false;
     }
+    temporaryFile = nullptr;
     m_committed = true;
     return true;
 }

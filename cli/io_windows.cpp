@@ -10,6 +10,7 @@
 #include "lngcode.h"
 #include "userbankfile.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -141,6 +142,20 @@ std::optional<FileId> handleFileId(HANDLE handle)
     return FileId { information.dwVolumeSerialNumber, (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow };
 }
 
+// The temporary file of -o while it is written: a run stopped by Ctrl-C, Ctrl-Break or a closed
+// console removes it, and leaves only the file it was to replace. The path is set before the
+// handler is told that there is a file.
+std::wstring temporaryFilePath;
+std::atomic<bool> temporaryFileOpen { false };
+
+BOOL WINAPI removeTemporaryFile(DWORD)
+{
+    // The file is open for deletion: it goes when the process ends, as it does now.
+    if (temporaryFileOpen.load())
+        ::DeleteFileW(temporaryFilePath.c_str());
+    return FALSE;
+}
+
 } // namespace
 
 std::vector<std::string> commandLineArguments(int, char **)
@@ -204,10 +219,13 @@ OutputFile::OutputFile(std::string target)
     for (unsigned attempt = 0; attempt < 1000 && error == ERROR_FILE_EXISTS; ++attempt) {
         const std::filesystem::path temporary
             = path.parent_path() / (L"." + path.filename().wstring() + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt));
-        const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             m_file = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), 0);
             m_temporary = narrow(temporary.wstring());
+            temporaryFilePath = temporary.wstring();
+            temporaryFileOpen = true;
+            ::SetConsoleCtrlHandler(removeTemporaryFile, TRUE);
             return;
         }
         error = ::GetLastError();
@@ -217,6 +235,7 @@ OutputFile::OutputFile(std::string target)
 
 OutputFile::~OutputFile()
 {
+    temporaryFileOpen = false;
     if (m_file >= 0)
         ::_close(m_file);
     if (!m_committed && !m_temporary.empty())
@@ -233,6 +252,7 @@ bool OutputFile::commit()
         m_error = "cannot write \"" + m_target + "\": " + systemMessage(::GetLastError());
         return false;
     }
+    temporaryFileOpen = false;
     m_committed = true;
     return true;
 }

@@ -3,8 +3,9 @@
 # Runs quindle-iban.exe from the Windows zip under Wine as a script would: the answers and exit
 # statuses of single accounts; a message on a console; every CSV fixture converted, from a file
 # and from standard input, to the same bytes, messages and exit status as the Linux build gives;
-# -o; a file named in UTF-8 beyond the ANSI code page; and a bank code file in
-# %APPDATA%\Kestmoor\Quindle. Before that, the file name in both programs' version resources.
+# -o, also stopped by Ctrl-C; a file named in UTF-8 beyond the ANSI code page; and a bank code
+# file in %APPDATA%\Kestmoor\Quindle. Before that, the file name in both programs' version
+# resources.
 # Usage: cli_wine.sh ZIP LINUX_QUINDLE_IBAN CSV_FIXTURE_DIR BANK_FILE_FIXTURE_DIR
 set -uo pipefail
 zip=$1 linux=$2 data=$3 bankFiles=$4
@@ -70,6 +71,26 @@ done
 wine_run "$exe" --csv "$data/semicolons.csv" -o "$work/written.csv" 2>/dev/null
 [ $? = 1 ] && cmp -s "$work/linux.out" "$work/written.csv" || failed "-o wrote another file than standard output on Linux"
 [ "$(find "$work" -maxdepth 1 -name '.written.csv*' | wc -l)" = 0 ] || failed "-o left its temporary file"
+# Ctrl-C in a console (Wine makes one for a pseudo-terminal, by script) while -o writes, the rows
+# coming through a pipe that stays open: the target stays as it was, and nothing is left beside it.
+source "$(dirname "$0")/../../../cli/tests/stopped_run.sh"
+echo old >"$work/stopped.csv"
+mkfifo "$work/rows"
+script -qec "'$wine' '$exe' --csv -o '$work/stopped.csv' <'$work/rows'" /dev/null >/dev/null 2>&1 &
+scriptPid=$!
+feed_rows "$work/rows"
+wait_for_temporary "$work" stopped.csv
+# The Windows program's process, whose command line is the program's path.
+kill -s INT "$(ps -eo pid=,args= | awk -v exe="$exe" '$2 == exe { print $1; exit }')" 2>/dev/null
+for _ in $(seq 100); do
+    kill -0 "$scriptPid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -9 "$scriptPid" 2>/dev/null
+exec 3>&-
+[ "$(cat "$work/stopped.csv")" = old ] && ! temporary_left "$work" stopped.csv >/dev/null ||
+    failed "Ctrl-C while -o wrote left '$(cat "$work/stopped.csv")' and $(temporary_left "$work" stopped.csv)"
+
 cp "$data/semicolons.csv" "$work/input.csv"
 backslashed=$work/input.csv
 wine_run "$exe" --csv "$work/input.csv" -o "${backslashed//\//\\}" 2>"$work/err" >/dev/null
