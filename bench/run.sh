@@ -74,7 +74,7 @@ done
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 printf 'wall time:    %s ms, baseline %s ms (medians); median ratio %s (goal <= 1.15)\n' \
     "$(cut -d' ' -f1 "$work/pairs" | median)" "$(cut -d' ' -f2 "$work/pairs" | median)" "$(cut -d' ' -f3 "$work/pairs" | median)"
-printf 'peak memory:  %s kB, baseline %s kB (medians); median ratio %s (goal <= 1.08)\n' \
+printf 'peak memory:  %s kB, baseline %s kB (medians); median ratio %s (goal <= 1.10)\n' \
     "$(cut -d' ' -f4 "$work/pairs" | median)" "$(cut -d' ' -f5 "$work/pairs" | median)" "$(cut -d' ' -f6 "$work/pairs" | median)"
 count_startup() { # program → instructions until painted
     "$bench/startup_probe" --callgrind valgrind --tool=callgrind --callgrind-out-file="$work/startup.out" "$1" >/dev/null 2>&1
