@@ -62,6 +62,9 @@ constexpr bool isBadForm(Note note)
     return note == Note::BankCodeIncomplete || note == Note::BankCodeMalformed || note == Note::AccountMissing || note == Note::AccountMalformed;
 }
 
+// Returns whether "note", one of bad form, is about the bank code rather than the account number.
+constexpr bool isAboutBankCode(Note note) { return note == Note::BankCodeIncomplete || note == Note::BankCodeMalformed; }
+
 // Returns whether "note" is shown in the warning colour: a reason there is no IBAN, but for input
 // that is still being typed, and a failed check digit.
 constexpr bool warns(Note note)

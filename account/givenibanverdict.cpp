@@ -52,4 +52,19 @@ IbanVerdict IbanChecker::check(std::string_view text) const
     return verdict;
 }
 
+std::optional<Given> IbanVerdict::boxes() const
+{
+    const std::string_view electronic = given.electronic();
+    if (electronic.size() != 22)
+        return std::nullopt;
+    Given boxes { electronic.substr(0, 2), electronic.substr(4, 8), electronic.substr(12, 10) };
+    if (judged()) {
+        boxes.bankCode = { bankCode.data(), bankCode.size() };
+        boxes.accountNumber = { accountNumber.data(), accountNumber.size() };
+    }
+    if (boxes.country == "DE")
+        boxes.accountNumber.remove_prefix(std::min(boxes.accountNumber.find_first_not_of('0'), boxes.accountNumber.size() - 1));
+    return boxes;
+}
+
 } // namespace account

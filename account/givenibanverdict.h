@@ -6,6 +6,7 @@
 #include "origins.h"
 #include "reader.h"
 
+#include <optional>
 #include <string_view>
 
 // The answer for an IBAN that the user was given rather than an account: is it an IBAN at all,
@@ -42,6 +43,16 @@ struct IbanVerdict {
     bool notTheBanks() const { return given.valid() && (bankIban == BankIban::Other || bankIban == BankIban::Refused); }
     // Whether the account of an accepted German IBAN fails its bank's check-digit method.
     bool checkFailed() const { return bankIban == BankIban::Same && answer.has(Note::CheckFailed); }
+    // Whether the IBAN is German and its bank known: "answer" then tells of its account's bank,
+    // rule and check digit.
+    bool judged() const { return bankIban != BankIban::NotJudged && bankIban != BankIban::UnknownBank; }
+    // Whether the text is no IBAN at all (bad input), rather than an IBAN that is wrong.
+    bool notAnIban() const { return given.reading == iban::Reading::NotAnIban; }
+    // The boxes that the IBAN fills when it is pasted: its country, bank code and account number;
+    // for a judged one the pair it was formed from, and a German account number without its
+    // leading zeros, as people write it. Nothing for a text without the 22 characters of the boxes.
+    // The texts are the verdict's: it must outlive them.
+    std::optional<Given> boxes() const;
 };
 
 // Judges given IBANs with one bank table and day, which it keeps a reference to.

@@ -479,7 +479,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         } else if (ibansOnly) {
             const account::IbanVerdict verdict = checker.check(cell(reader.field(*ibanIndex), ibanScratch));
             countGiven(verdict);
-            const bankdata::Bank *bank = verdict.bankIban != account::BankIban::NotJudged ? verdict.answer.bank : nullptr;
+            const bankdata::Bank *bank = verdict.judged() ? verdict.answer.bank : nullptr;
             account::appendGivenIbanRowNote(noteText, verdict, table.edition(), language);
             noteFurtherFields();
             writeRow({}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(), noteText);

@@ -44,8 +44,7 @@ int runSingle(const Options &options, const bankdata::Table &table, std::string_
         const account::Note reason = answer.notes[0];
         std::string message = "quindle-iban: " + text(reason);
         if (account::isBadForm(reason)) {
-            const bool aboutBankCode = reason == account::Note::BankCodeIncomplete || reason == account::Note::BankCodeMalformed;
-            message += ": \"" + (aboutBankCode ? options.bankCode : options.accountNumber) + "\"";
+            message += ": \"" + (account::isAboutBankCode(reason) ? options.bankCode : options.accountNumber) + "\"";
         }
         message += '\n';
         if (options.verbose)

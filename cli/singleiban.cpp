@@ -15,23 +15,22 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
     const account::Data data(table, io.today);
     const account::IbanChecker checker(data);
     const account::IbanVerdict verdict = checker.check(options.iban);
-    const bool judged = verdict.bankIban != account::BankIban::NotJudged && verdict.bankIban != account::BankIban::UnknownBank;
 
     std::string details;
     if (options.verbose) {
         for (const account::Detail &detail : account::givenIbanDetails(verdict, language))
             details += std::string(detail.key) + ": " + detail.value + "\n";
-        if (judged)
+        if (verdict.judged())
             details += answerDetails(verdict.answer, table.edition(), dataText, language);
         else
             details += "data: " + std::string(dataText) + "\n";
     }
     if (!verdict.accepted()) {
         std::string message = "quindle-iban: " + account::verdictText(verdict, language);
-        if (verdict.given.reading == iban::Reading::NotAnIban)
+        if (verdict.notAnIban())
             message += ": \"" + options.iban + "\"";
         io.err(message + "\n" + details);
-        return verdict.given.reading == iban::Reading::NotAnIban ? BadInput : NoIban;
+        return verdict.notAnIban() ? BadInput : NoIban;
     }
 
     std::string out(verdict.given.electronic());
@@ -41,7 +40,7 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
         return BadInput;
     }
     // Without --verbose the warnings about the account still reach the user, apart from the output.
-    if (!options.verbose && judged) {
+    if (!options.verbose && verdict.judged()) {
         std::string warnings;
         for (const account::Note note : verdict.answer.noteList()) {
             if (note != account::Note::RuleChangedIban)

@@ -587,25 +587,19 @@ void frmMain::pasteIban(const QString &text)
     // Made for this paste: the table and the day may have changed since the last.
     const account::IbanChecker checker(m_data);
     const account::IbanVerdict verdict = checker.check(text.toUtf8().toStdString());
-    const std::string_view electronic = verdict.given.electronic();
     m_pastedNote = { fromUtf8(account::pastedIbanNote(verdict, m_language)), !verdict.accepted(), false };
-    if (electronic.size() != 22) {
+    const std::optional<account::Given> boxes = verdict.boxes();
+    if (!boxes) {
         // Not for the boxes: only the note.
         showLine(lNote, m_noteLine, m_pastedNote.text, m_pastedNote.warns, [&](const QString &note) { return twoLines(lNote->font(), note, lNote->width()); });
         return;
     }
     m_pastedNote.quiet = verdict.accepted();
-    // A judged German IBAN's boxes take the account it stands for (which the bank's IBAN was formed
-    // from); a German account number is written without its leading zeros, as people write it.
-    const bool judged = verdict.bankIban != account::BankIban::NotJudged;
-    const std::string_view bankCode = judged ? std::string_view(verdict.bankCode.data(), 8) : electronic.substr(4, 8);
-    std::string_view accountNumber = judged ? std::string_view(verdict.accountNumber.data(), 10) : electronic.substr(12, 10);
-    if (electronic.starts_with("DE"))
-        accountNumber.remove_prefix(std::min(accountNumber.find_first_not_of('0'), accountNumber.size() - 1));
+    const auto latin1 = [](std::string_view box) { return QString::fromLatin1(box.data(), qsizetype(box.size())); };
     m_pasting = true;
-    tLCO->setText(QString::fromLatin1(electronic.data(), 2));
-    tBLZ->setText(QString::fromLatin1(bankCode.data(), qsizetype(bankCode.size())));
-    tKNO->setText(QString::fromLatin1(accountNumber.data(), qsizetype(accountNumber.size())));
+    tLCO->setText(latin1(boxes->country));
+    tBLZ->setText(latin1(boxes->bankCode));
+    tKNO->setText(latin1(boxes->accountNumber));
     m_pasting = false;
     m_accountComplete = true;
     Calc();

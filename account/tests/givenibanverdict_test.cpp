@@ -128,7 +128,7 @@ TEST(GivenIban, AnswersTheAccountItHolds)
     EXPECT_TRUE(failing.checkFailed());
     EXPECT_EQ(failing.answer.bank->bic, "COBADEFFXXX");
 
-    // The account that the bank's IBAN was formed from, which the window's boxes take.
+    // The account that the bank's IBAN was formed from.
     const account::IbanVerdict padded = checker().check("DE19230707000005600200");
     EXPECT_EQ(std::string(padded.bankCode.data(), 8) + " " + std::string(padded.accountNumber.data(), 10), "23070700 0000056002");
     const account::IbanVerdict other = checker().check("DE66230400220000104414");
@@ -136,6 +136,33 @@ TEST(GivenIban, AnswersTheAccountItHolds)
 
     // Rule 0026 names 55111 valid although it fails method 06.
     EXPECT_FALSE(checker().check("DE21350601900000055111").checkFailed());
+}
+
+TEST(GivenIban, FillsTheBoxesWhenPasted)
+{
+    // Country, bank code and account number as the user would type them; "-" for no boxes.
+    const struct {
+        const char *text;
+        const char *boxes;
+    } cases[] = {
+        { "DE89 3704 0044 0532 0130 00", "DE 37040044 532013000" },
+        { "DE19230707000005600200", "DE 23070700 56002" }, // the account the bank's rule formed it from
+        { "DE66230400220000104414", "DE 23040022 104414" }, // not the bank's: the account it holds
+        { "DE77100000000000000000", "DE 10000000 0" }, // an account number of zeros keeps one
+        { "DE13000000000000012345", "DE 00000000 12345" }, // no bank: the pair it holds
+        { "GB29NWBK60161331926819", "GB NWBK6016 1331926819" }, // zeros stay outside Germany
+        { "DE89370400440532013001", "DE 37040044 532013001" }, // wrong check digits: the pair it holds
+        { "AT611904300234573201", "-" }, // 20 characters
+        { "DE89-3704-0044-0532-0130-00", "-" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const account::IbanVerdict verdict = checker().check(c.text);
+        const std::optional<account::Given> boxes = verdict.boxes();
+        const std::string shown
+            = boxes ? std::string(boxes->country) + " " + std::string(boxes->bankCode) + " " + std::string(boxes->accountNumber) : std::string("-");
+        EXPECT_EQ(shown, c.boxes);
+    }
 }
 
 std::vector<std::string> split(std::string_view text, char separator)
