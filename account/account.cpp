@@ -194,7 +194,7 @@ CleanText clean(std::string_view text)
 {
     CleanText result;
     for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '-' || c == '.' || c == '/')
+        if (isDropped(c))
             continue;
         if (result.size < result.characters.size())
             result.characters[result.size] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;

@@ -82,8 +82,12 @@ struct CleanText {
     std::string_view view() const { return { characters.data(), size < characters.size() ? size : characters.size() }; }
 };
 
-// Returns "text" without blanks, tabs, line breaks and the separators "-", "." and "/", with small
-// letters made capitals: the one rule by which every input is read.
+// Returns whether the input rule drops "c": a blank, tab or line break, or one of the separators
+// "-", "." and "/" that people put between groups of digits.
+constexpr bool isDropped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '-' || c == '.' || c == '/'; }
+
+// Returns "text" without the characters that `isDropped`, with small letters made capitals: the one
+// rule by which every input is read.
 CleanText clean(std::string_view text);
 
 // What the user gave, as typed, pasted or passed.

@@ -30,7 +30,7 @@ char separatorOf(std::string_view text)
 // number, not an IBAN, whose country code begins it.
 bool looksLikeNumber(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '.' || c == '/'; });
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || account::isDropped(c); });
 }
 
 // Where the language and the bank code files come from, as each system keeps them.

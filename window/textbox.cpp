@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "account.h"
 #include "keyfilter.h"
 #include "reader.h"
 
@@ -19,9 +20,9 @@ namespace
 
 std::int16_t codeOf(QChar c) { return std::int16_t(c.unicode()); }
 
-// Blanks of every kind, tabs, line breaks and the separators that letters and forms put between
-// digit groups ("0532 0130 00", "7009-0100"): nothing a pasted number means.
-bool isSeparator(QChar c) { return c.isSpace() || c == u'-' || c == u'.' || c == u'/'; }
+// What the input rule drops, and blanks of every kind: nothing a pasted number means
+// ("0532 0130 00", "7009-0100").
+bool isSeparator(QChar c) { return c.isSpace() || (c.unicode() < 0x80 && account::isDropped(char(c.unicode()))); }
 
 } // namespace
 
