@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "account.h"
 
+#include "bundesbankfile.h"
 #include "iban.h"
 
 #include <algorithm>
@@ -21,29 +22,6 @@ bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.en
 std::string_view view(const std::array<char, 8> &code) { return { code.data(), code.size() }; }
 
 std::string_view view(const std::array<char, 10> &number) { return { number.data(), number.size() }; }
-
-// Reads a date YYYY-MM-DD.
-std::optional<std::chrono::sys_days> readDate(std::string_view text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    const auto number = [text](std::size_t from, std::size_t length) -> std::optional<unsigned> {
-        unsigned value = 0;
-        for (const char c : text.substr(from, length)) {
-            if (!isDigit(c))
-                return std::nullopt;
-            value = value * 10 + unsigned(c - '0');
-        }
-        return value;
-    };
-    const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
-    if (!year || !month || !day)
-        return std::nullopt;
-    const std::chrono::year_month_day date { std::chrono::year(int(*year)), std::chrono::month(*month), std::chrono::day(*day) };
-    if (!date.ok())
-        return std::nullopt;
-    return std::chrono::sys_days(date);
-}
 
 class NoteList
 {
@@ -216,8 +194,8 @@ bool isOutdated(std::string_view edition, std::string_view today)
 {
     // The Bundesbank publishes a new file every three months; two editions missed is too old.
     constexpr std::chrono::days aboutSixMonths { 183 };
-    const auto from = readDate(edition);
-    const auto now = readDate(today);
+    const auto from = bankdata::readDate(edition);
+    const auto now = bankdata::readDate(today);
     return !from || !now || *now - *from > aboutSixMonths;
 }
 

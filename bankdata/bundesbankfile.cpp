@@ -35,8 +35,6 @@ bool isUpperOrDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'Z'); }
 bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
 bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 int number(std::string_view digits)
 {
     int value = 0;
@@ -236,19 +234,20 @@ ReadResult readBundesbankFile(std::string_view bytes, const Table *previous, std
     return result;
 }
 
-bool isDate(std::string_view text)
+std::optional<std::chrono::sys_days> readDate(std::string_view text)
 {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !allDigits(text.substr(0, 4)) || !allDigits(text.substr(5, 2))
         || !allDigits(text.substr(8, 2)))
-        return false;
+        return std::nullopt;
     const int year = number(text.substr(0, 4));
-    const int month = number(text.substr(5, 2));
-    const int day = number(text.substr(8, 2));
-    constexpr int monthLengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    if (year < 1000 || month < 1 || month > 12 || day < 1)
-        return false;
-    return day <= monthLengths[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
+    const std::chrono::year_month_day date { std::chrono::year(year), std::chrono::month(unsigned(number(text.substr(5, 2)))),
+        std::chrono::day(unsigned(number(text.substr(8, 2)))) };
+    if (year < 1000 || !date.ok())
+        return std::nullopt;
+    return std::chrono::sys_days(date);
 }
+
+bool isDate(std::string_view text) { return readDate(text).has_value(); }
 
 std::optional<std::string> editionFromFileName(std::string_view name)
 {
