@@ -3,6 +3,7 @@
 #include "cli.h"
 
 #include "bankdatatext.h"
+#include "encoding.h"
 #include "files.h"
 #include "forms.h"
 #include "progver.h"
@@ -18,18 +19,8 @@ namespace
 std::string utf8(std::u16string_view text)
 {
     std::string bytes;
-    for (const char16_t c : text) {
-        if (c < 0x80)
-            bytes += char(c);
-        else if (c < 0x800) {
-            bytes += char(0xC0 | (c >> 6));
-            bytes += char(0x80 | (c & 0x3F));
-        } else {
-            bytes += char(0xE0 | (c >> 12));
-            bytes += char(0x80 | ((c >> 6) & 0x3F));
-            bytes += char(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char16_t unit : text)
+        appendUtf8(bytes, unit);
     return bytes;
 }
 

@@ -22,26 +22,6 @@ constexpr std::uint32_t replacementCharacter = 0xFFFD;
 bool isHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// Appends "character" to "text" in UTF-8 (a lone surrogate as any other character of its size).
-void appendUtf8(std::string &text, std::uint32_t character)
-{
-    if (character < 0x80)
-        text += char(character);
-    else if (character < 0x800) {
-        text += char(0xC0 | (character >> 6));
-        text += char(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        text += char(0xE0 | (character >> 12));
-        text += char(0x80 | ((character >> 6) & 0x3F));
-        text += char(0x80 | (character & 0x3F));
-    } else {
-        text += char(0xF0 | (character >> 18));
-        text += char(0x80 | ((character >> 12) & 0x3F));
-        text += char(0x80 | ((character >> 6) & 0x3F));
-        text += char(0x80 | (character & 0x3F));
-    }
-}
-
 enum class Step { Character, Invalid, Short };
 
 // Reads the UTF-8 character at the start of the non-empty "text" into "character" and the bytes
@@ -190,6 +170,25 @@ private:
 };
 
 } // namespace
+
+void appendUtf8(std::string &text, std::uint32_t character)
+{
+    if (character < 0x80)
+        text += char(character);
+    else if (character < 0x800) {
+        text += char(0xC0 | (character >> 6));
+        text += char(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+        text += char(0xE0 | (character >> 12));
+        text += char(0x80 | ((character >> 6) & 0x3F));
+        text += char(0x80 | (character & 0x3F));
+    } else {
+        text += char(0xF0 | (character >> 18));
+        text += char(0x80 | ((character >> 12) & 0x3F));
+        text += char(0x80 | ((character >> 6) & 0x3F));
+        text += char(0x80 | (character & 0x3F));
+    }
+}
 
 std::optional<Encoding> encodingNamed(std::string_view name)
 {
