@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the scripts that need a private X server.
+# Sourced by the scripts that need a private X server; clear_clipboard and clipboard_after [KEY]
+# for the tests that read what a program copies.
 # start_xvfb WORK_FOLDER [Xvfb options...] starts Xvfb on a free display (Xvfb names it once it
 # accepts clients), exports DISPLAY and leaves the server's process id in XVFB_PID.
 start_xvfb() {
@@ -25,4 +26,26 @@ stop_xvfb() {
     if [ -n "${XVFB_PID:-}" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
     fi
+}
+
+# Another program (xclip) takes the clipboard with an empty text; then $clipboard_settle seconds
+# pass (Wine's programs need them to notice the new owner). xclip stays to serve the text: its
+# output goes nowhere, or a $(...) around it would wait for it.
+clear_clipboard() {
+    echo -n | xclip -selection clipboard >/dev/null 2>&1
+    sleep "${clipboard_settle:-0}"
+}
+
+# Presses the key "$1" (Return when none) after clearing the clipboard, and prints what the
+# clipboard holds then (empty when nothing came within five seconds).
+clipboard_after() {
+    local text=
+    clear_clipboard
+    xdotool key "${1:-Return}"
+    for _ in $(seq 50); do
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+        [ -n "$text" ] && break
+        sleep 0.1
+    done
+    echo "$text"
 }

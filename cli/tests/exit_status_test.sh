@@ -94,14 +94,13 @@ got=$?
     fail "-o with an unclosed quote exited with $got, left '$(cat "$work/out.csv")' and said '$(cat "$work/said")'"
 
 # A run stopped by a signal while it writes (Ctrl-C, a closed terminal, kill) leaves the target as
-# it was, and nothing beside it. The rows come through a pipe that stays open; job control keeps
-# SIGINT from being ignored in the background.
+# it was, and nothing beside it. The rows come through a pipe that stays open; the program starts
+# with every signal at its default (a shell starts background programs with SIGINT ignored).
 source "$(dirname "$0")/stopped_run.sh"
-set -m
 for signal in INT HUP TERM; do
     echo old >"$work/out.csv"
     mkfifo "$work/rows"
-    "$program" --csv "$work/rows" -o "$work/out.csv" 2>/dev/null &
+    env --default-signal "$program" --csv "$work/rows" -o "$work/out.csv" 2>/dev/null &
     pid=$!
     feed_rows "$work/rows"
     wait_for_temporary "$work" out.csv
@@ -113,7 +112,6 @@ for signal in INT HUP TERM; do
     [ "$got" = $((128 + $(kill -l "$signal"))) ] && [ "$(cat "$work/out.csv")" = old ] && ! temporary_left "$work" out.csv >/dev/null ||
         fail "-o stopped by SIG$signal exited with $got, left '$(cat "$work/out.csv")' and $(temporary_left "$work" out.csv)"
 done
-set +m
 
 # A newer bank code file in the user's data folder answers instead of the built-in data: it knows
 # 37040044, and not 23040022. The folder is $XDG_DATA_HOME/Kestmoor/Quindle, else

@@ -28,7 +28,7 @@ title=$(xdotool getwindowname "$window")
 [ "$title" = "Quindle  v$version" ] || fail "title is '$title'"
 xdotool type --delay 40 "37040044"
 xdotool type --delay 40 "0532013000"
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after the German account"
 # BackSpace in the country box, selected by the move from the full account number: no IBAN, and
 # Enter copies nothing; the country typed again gives the IBAN back.
@@ -38,7 +38,7 @@ xdotool type --delay 40 "at"
 clipboard_unchanged_after_enter Return "Austria, whose IBANs have 20 characters"
 xdotool key BackSpace BackSpace
 xdotool type --delay 40 "de"
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after the country typed again"
 # A British account part: the first 8 and the last 10 characters after the check digits.
 xdotool key shift+Tab shift+Tab
@@ -46,7 +46,7 @@ xdotool type --delay 40 "nwbk6016"
 xdotool key ctrl+a
 xdotool type --delay 40 "1331926819"
 xdotool type --delay 40 "gb"
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "GB29NWBK60161331926819" ] || fail "clipboard holds '$copied' after the British account"
 # An account that fails its check digit, still being typed: the first Enter shows the warning and
 # copies nothing, the second copies.
@@ -57,14 +57,14 @@ xdotool type --delay 40 "20050550"
 xdotool key ctrl+a
 xdotool type --delay 40 "1501842"
 clipboard_unchanged_after_enter Return "the first Enter on a failed check"
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE40200505500001501842" ] || fail "clipboard holds '$copied' after the second Enter on a failed check"
 # Back to the first account, which the next start finds.
 xdotool key shift+Tab
 xdotool type --delay 40 "37040044"
 xdotool key ctrl+a
 xdotool type --delay 40 "0532013000"
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after the first account again"
 xdotool windowmove --sync "$window" 100 50
 sleep 0.3
@@ -82,7 +82,7 @@ title=$(xdotool getwindowname "$window")
 [ "$title" = "Quindle  v$version" ] || fail "title after restart is '$title'"
 position=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([-0-9]*,[-0-9]*\).*/\1/p')
 [ "$position" = "100,50" ] || fail "window opened at $position, not 100,50"
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after the restart"
 xdotool key Escape
 expect_end
@@ -95,12 +95,12 @@ start_program
 xdotool key Home Delete
 clipboard_unchanged_after_enter Return "a bank code of seven digits"
 xdotool type --delay 40 "3"
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after Delete and the digit again"
 xdotool key alt+k alt+e alt+5
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after Alt+K, Alt+E, Alt+5"
-copied=$(clipboard_after_enter alt+t)
+copied=$(clipboard_after alt+t)
 [ "$copied" = "DE89370400440532013000" ] || fail "Alt+T copied '$copied'"
 echo "third run: Delete edits, Alt with a character types nothing"
 
@@ -108,14 +108,14 @@ echo "third run: Delete edits, Alt with a character types nothing"
 # selects it), then an account number with blanks from the primary selection by the middle button.
 printf '2005 0550\n' | xclip -selection clipboard 2>/dev/null
 xdotool key shift+Tab ctrl+v
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE12200505500532013000" ] || fail "clipboard holds '$copied' after pasting a cell"
 # (Selecting all sets the primary selection: so it is emptied first, and then set.)
 xdotool key ctrl+a Delete
 printf '1501 832' | xclip -selection primary 2>/dev/null
 # The account box lies at 1590 by 480 twips in the frame, 6 by 2 pixels into the window.
 xdotool mousemove --window "$window" 150 45 click 2
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE19200505500001501832" ] || fail "clipboard holds '$copied' after pasting the selection"
 xdotool key Escape
 expect_end
@@ -147,7 +147,7 @@ xdotool key ctrl+a
 xdotool type --delay 40 "104414"
 xdotool key Tab
 xdotool type --delay 40 "de"
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE29230400220010441400" ] || fail "clipboard holds '$copied' after the rule's account"
 xdotool key Escape
 expect_end

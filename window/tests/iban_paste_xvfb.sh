@@ -16,28 +16,28 @@ start_program
 # The program starts in the bank code box. A copied line with its line break, in the paper form.
 printf 'DE89 3704 0044 0532 0130 00\n' | xclip -selection clipboard 2>/dev/null
 xdotool key ctrl+v
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after pasting DE89 3704 0044 0532 0130 00"
 echo "Ctrl+V: the pasted IBAN is the bank's"
 
 # The plain computation for a Commerzbank account, which its rule pads: Enter copies the bank's.
 printf 'de66230400220000104414' | xclip -selection clipboard 2>/dev/null
 xdotool key Tab shift+Insert
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE29230400220010441400" ] || fail "clipboard holds '$copied' after pasting the plain DE66230400220000104414"
 echo "Shift+Insert: the bank's IBAN in place of the plain one"
 
 # The middle button pastes the selection into the country box (3300 by 480 twips in the frame).
 printf 'DE19 2307 0700 0005 6002 00' | xclip -selection primary 2>/dev/null
 xdotool mousemove --window "$window" 245 45 click 2
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE19230707000005600200" ] || fail "clipboard holds '$copied' after pasting DE19 2307 0700 0005 6002 00"
 echo "middle button: a rule's IBAN kept"
 
 # An Austrian IBAN has 20 characters: the boxes stay, and so does the IBAN that Enter copies.
 printf 'AT61 1904 3002 3457 3201' | xclip -selection clipboard 2>/dev/null
 xdotool key ctrl+v
-copied=$(clipboard_after_enter)
+copied=$(clipboard_after)
 [ "$copied" = "DE19230707000005600200" ] || fail "clipboard holds '$copied' after pasting an Austrian IBAN"
 echo "another length: the boxes stay"
 

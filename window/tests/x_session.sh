@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that run the built program in a private X server: a throwaway folder $work
 # with the user's HOME and runtime folder in it, the C locale and the X platform; fail MESSAGE;
-# start_program (the program $quindle, its window in $window), clipboard_after_enter [KEY],
-# clear_clipboard, expect_end [WHAT]; and at the end the end of $program and of the processes in
-# $helpers, of the X server (start_xvfb from scripts/xvfb.sh) and of the folder.
+# start_program (the program $quindle, its window in $window), expect_end [WHAT], and from
+# scripts/xvfb.sh clipboard_after [KEY] and clear_clipboard; and at the end the end of $program and
+# of the processes in $helpers, of the X server (start_xvfb) and of the folder.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
@@ -35,22 +35,6 @@ start_program() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindle') || fail "no window appeared"
     window=$(echo "$window" | head -n 1)
     xdotool windowfocus --sync "$window"
-}
-
-clipboard_after_enter() {
-    clear_clipboard
-    xdotool key "${1:-Return}"
-    for _ in $(seq 50); do
-        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-        [ -n "$text" ] && break
-        sleep 0.1
-    done
-    echo "$text"
-}
-
-# Another program (xclip) takes the clipboard with an empty text.
-clear_clipboard() {
-    echo -n | xclip -selection clipboard 2>/dev/null
 }
 
 expect_end() {

@@ -35,25 +35,8 @@ expect_end() {
     wait "$program" || fail "the program ended with an error"
 }
 
-# Another program (xclip) takes the clipboard with an empty text; Wine sees the new owner a moment
-# later. (xclip stays to serve the text: its output goes nowhere, or $(...) would wait for it.)
-clear_clipboard() {
-    echo -n | xclip -selection clipboard >/dev/null 2>&1
-    sleep 0.3
-}
-
-# Presses the keys "$@" and prints what the clipboard holds then (empty when nothing came).
-clipboard_after() {
-    local text=
-    clear_clipboard
-    xdotool key "$@"
-    for _ in $(seq 30); do
-        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-        [ -n "$text" ] && break
-        sleep 0.1
-    done
-    echo "$text"
-}
+# Wine sees a new owner of the clipboard a moment later (clear_clipboard in scripts/xvfb.sh).
+clipboard_settle=0.3
 
 # Replaces the text of the box with the focus by "$1".
 retype() {
