@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -20,6 +19,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "droptext.h"
 #include "handcursor.h"
 #include "textbox.h"
 
@@ -403,14 +403,7 @@ void FrmMainTest::everyWayOfPastingIsFiltered()
     } else if (way == QLatin1String("code 22")) {
         QTest::sendKeyEvent(QTest::Click, account, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
     } else {
-        QMimeData dropped;
-        dropped.setText(pasted);
-        // (the drop goes where the drag entered)
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(account, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(account, &drop);
-        QVERIFY(drop.isAccepted());
+        QVERIFY(dropText(account, pasted));
     }
     QCOMPARE(account->text(), QStringLiteral("05320130"));
     QCOMPARE(m_beeps, 1);

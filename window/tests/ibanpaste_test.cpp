@@ -11,12 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "droptext.h"
 #include "textbox.h"
 
 #include <memory>
@@ -86,13 +86,7 @@ void IbanPasteTest::paste(QLineEdit *target, const QString &way, const QString &
                 action->trigger();
         }
     } else {
-        QMimeData dropped;
-        dropped.setText(text);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        QVERIFY(drop.isAccepted());
+        QVERIFY(dropText(target, text));
     }
 }
 
