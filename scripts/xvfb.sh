@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that need a private X server; clear_clipboard and clipboard_after [KEY]
-# for the tests that read what a program copies.
+# for the tests that read what a program copies, and expect_end [WHAT] for those that close it.
 # start_xvfb WORK_FOLDER [Xvfb options...] starts Xvfb on a free display (Xvfb names it once it
 # accepts clients), exports DISPLAY and leaves the server's process id in XVFB_PID.
 start_xvfb() {
@@ -48,4 +48,16 @@ clipboard_after() {
         sleep 0.1
     done
     echo "$text"
+}
+
+# Waits up to ten seconds for the program $program to end (after WHAT, Escape when none), and
+# calls the test's fail unless it ended with status 0.
+expect_end() {
+    for _ in $(seq 100); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program" 2>/dev/null && fail "the program did not end after ${1:-Escape}"
+    wait "$program" || fail "the program ended with an error"
+    program=
 }

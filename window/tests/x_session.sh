@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that run the built program in a private X server: a throwaway folder $work
 # with the user's HOME and runtime folder in it, the C locale and the X platform; fail MESSAGE;
-# start_program (the program $quindle, its window in $window), expect_end [WHAT], and from
-# scripts/xvfb.sh clipboard_after [KEY] and clear_clipboard; and at the end the end of $program and
+# start_program (the program $quindle, its window in $window), and from scripts/xvfb.sh
+# clipboard_after [KEY], clear_clipboard and expect_end [WHAT]; and at the end the end of $program and
 # of the processes in $helpers, of the X server (start_xvfb) and of the folder.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
@@ -35,14 +35,4 @@ start_program() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindle') || fail "no window appeared"
     window=$(echo "$window" | head -n 1)
     xdotool windowfocus --sync "$window"
-}
-
-expect_end() {
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program" 2>/dev/null && fail "the program did not end after ${1:-Escape}"
-    wait "$program" || fail "the program ended with an error"
-    program=
 }

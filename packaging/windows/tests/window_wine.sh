@@ -26,15 +26,6 @@ start_program() {
     sleep 0.5
 }
 
-expect_end() {
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program" 2>/dev/null && fail "the program did not end after Escape"
-    wait "$program" || fail "the program ended with an error"
-}
-
 # Wine sees a new owner of the clipboard a moment later (clear_clipboard in scripts/xvfb.sh).
 clipboard_settle=0.3
 
