@@ -24,9 +24,10 @@ namespace cli
 namespace
 {
 
-// The temporary file of -o while it is written: a run stopped by a signal (Ctrl-C, a closed
-// terminal, kill) removes it, and leaves only the file it was to replace.
+// The temporary file of -o while it is written: a run stopped by Ctrl-C, a closed terminal or kill
+// (SIGTERM) removes it, and leaves only the file it was to replace.
 std::atomic<const char *> temporaryFile { nullptr };
+static_assert(std::atomic<const char *>::is_always_lock_free, "the signal handler reads it");
 
 extern "C" void removeTemporaryFileAndStop(int signal)
 {
@@ -41,8 +42,15 @@ void removeTemporaryFileOnSignals(const char *path)
     temporaryFile = path;
     for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
         // A signal that the caller ignores (nohup) stays ignored.
-        if (std::signal(signal, removeTemporaryFileAndStop) == SIG_IGN)
-            std::signal(signal, SIG_IGN);
+        struct sigaction current {
+        };
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction removing {
+        };
+        removing.sa_handler = removeTemporaryFileAndStop;
+        sigemptyset(&removing.sa_mask);
+        ::sigaction(signal, &removing, nullptr);
     }
 }
 
@@ -134,7 +142,7 @@ OutputFile::OutputFile(std::string target)
     m_temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
     m_file = ::mkstemp(m_temporary.data());
     if (m_file < 0) {
-        m_error = "cannot create a file beside \"" + m_target + "\": " + std::strerror(errno);
+        m_error = std::strerror(errno);
         m_temporary.clear();
         return;
     }
@@ -153,11 +161,12 @@ OutputFile::OutputFile(std::string target)
 
 OutputFile::~OutputFile()
 {
-    temporaryFile = nullptr;
     if (m_file >= 0)
         ::close(m_file);
+    // Removed before the signals forget it, so that no moment leaves it behind.
     if (!m_committed && !m_temporary.empty())
         ::unlink(m_temporary.c_str());
+    temporaryFile = nullptr;
 }
 
 Sink OutputFile::sink() { return fileSink(m_file); }
@@ -167,7 +176,7 @@ bool OutputFile::commit()
     const int file = m_file;
     m_file = -1;
     if (::close(file) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        m_error = "cannot write \"" + m_target + "\": " + std::strerror(errno);
+        m_error = std::strerror(errno);
         return false;
     }
     temporaryFile = nullptr;

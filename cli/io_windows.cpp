@@ -10,9 +10,9 @@
 #include "lngcode.h"
 #include "userbankfile.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
@@ -143,17 +143,24 @@ std::optional<FileId> handleFileId(HANDLE handle)
 }
 
 // The temporary file of -o while it is written: a run stopped by Ctrl-C, Ctrl-Break or a closed
-// console removes it, and leaves only the file it was to replace. The path is set before the
-// handler is told that there is a file.
-std::wstring temporaryFilePath;
-std::atomic<bool> temporaryFileOpen { false };
+// console removes it, and leaves only the file it was to replace. The console's handler runs on a
+// thread of its own: the lock keeps it from deleting while the file replaces the target.
+std::mutex temporaryFileLock;
+std::wstring temporaryFilePath; // empty when there is none
 
 BOOL WINAPI removeTemporaryFile(DWORD)
 {
     // The file is open for deletion: it goes when the process ends, as it does now.
-    if (temporaryFileOpen.load())
+    const std::lock_guard lock(temporaryFileLock);
+    if (!temporaryFilePath.empty())
         ::DeleteFileW(temporaryFilePath.c_str());
     return FALSE;
+}
+
+void setTemporaryFile(std::wstring path)
+{
+    const std::lock_guard lock(temporaryFileLock);
+    temporaryFilePath = std::move(path);
 }
 
 } // namespace
@@ -223,36 +230,36 @@ OutputFile::OutputFile(std::string target)
         if (file != INVALID_HANDLE_VALUE) {
             m_file = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), 0);
             m_temporary = narrow(temporary.wstring());
-            temporaryFilePath = temporary.wstring();
-            temporaryFileOpen = true;
+            setTemporaryFile(temporary.wstring());
             ::SetConsoleCtrlHandler(removeTemporaryFile, TRUE);
             return;
         }
         error = ::GetLastError();
     }
-    m_error = "cannot create a file beside \"" + m_target + "\": " + systemMessage(error);
+    m_error = systemMessage(error);
 }
 
 OutputFile::~OutputFile()
 {
-    temporaryFileOpen = false;
     if (m_file >= 0)
         ::_close(m_file);
     if (!m_committed && !m_temporary.empty())
         ::DeleteFileW(wide(m_temporary).c_str());
+    setTemporaryFile({});
 }
 
 Sink OutputFile::sink() { return handleSink(reinterpret_cast<HANDLE>(::_get_osfhandle(m_file))); }
 
 bool OutputFile::commit()
 {
+    const std::lock_guard lock(temporaryFileLock);
     const int file = m_file;
     m_file = -1;
     if (::_close(file) != 0 || !::MoveFileExW(wide(m_temporary).c_str(), wide(m_target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        m_error = "cannot write \"" + m_target + "\": " + systemMessage(::GetLastError());
+        m_error = systemMessage(::GetLastError());
         return false;
     }
-    temporaryFileOpen = false;
+    temporaryFilePath.clear();
     m_committed = true;
     return true;
 }

@@ -84,6 +84,11 @@ echo old >"$work/out.csv"
 "$program" --csv "$data/semicolons.csv" -o "$work/out.csv" >"$work/stdout" 2>/dev/null
 got=$?
 [ "$got" = 1 ] && cmp -s "$work/expected.csv" "$work/out.csv" && [ ! -s "$work/stdout" ] || fail "-o out.csv exited with $got or wrote something else"
+# A target in a folder that does not exist: said in the run's language.
+"$program" --csv "$data/semicolons.csv" -o "$work/none/out.csv" >/dev/null 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && grep -qF "quindle-iban: neben \"$work/none/out.csv\" lässt sich keine Datei anlegen: " "$work/said" ||
+    fail "-o into a missing folder exited with $got and said '$(cat "$work/said")'"
 # A failed run leaves the target as it was, and nothing beside it.
 echo old >"$work/out.csv"
 before=$(ls -A "$work" | wc -l)
@@ -94,23 +99,38 @@ got=$?
     fail "-o with an unclosed quote exited with $got, left '$(cat "$work/out.csv")' and said '$(cat "$work/said")'"
 
 # A run stopped by a signal while it writes (Ctrl-C, a closed terminal, kill) leaves the target as
-# it was, and nothing beside it. The rows come through a pipe that stays open; the program starts
-# with every signal at its default (a shell starts background programs with SIGINT ignored).
+# it was, and nothing beside it. The rows come through a pipe that stays open until the signal was
+# sent (then the end of the pipe lets a program that survived it finish); the program starts with
+# every signal at its default (a shell starts background programs with SIGINT ignored), or, as
+# under nohup, with SIGHUP ignored, which must then not stop it.
 source "$(dirname "$0")/stopped_run.sh"
-for signal in INT HUP TERM; do
+for signal in INT HUP TERM nohup; do
     echo old >"$work/out.csv"
     mkfifo "$work/rows"
-    env --default-signal "$program" --csv "$work/rows" -o "$work/out.csv" 2>/dev/null &
+    if [ "$signal" = nohup ]; then
+        (trap '' HUP && exec "$program" --csv "$work/rows" -o "$work/out.csv" 2>/dev/null) &
+    else
+        env --default-signal "$program" --csv "$work/rows" -o "$work/out.csv" 2>/dev/null &
+    fi
     pid=$!
     feed_rows "$work/rows"
-    wait_for_temporary "$work" out.csv
-    kill -s "$signal" "$pid"
-    wait "$pid" 2>/dev/null
+    wait_for_temporary "$work" out.csv || fail "-o made no temporary file within ten seconds"
+    kill -s "${signal/nohup/HUP}" "$pid"
+    # (the shell's word on a job ended by a signal goes nowhere)
+    {
+        sleep 0.1
+        exec 3>&-
+        wait "$pid"
+    } 2>/dev/null
     got=$?
-    exec 3>&-
     rm "$work/rows"
-    [ "$got" = $((128 + $(kill -l "$signal"))) ] && [ "$(cat "$work/out.csv")" = old ] && ! temporary_left "$work" out.csv >/dev/null ||
-        fail "-o stopped by SIG$signal exited with $got, left '$(cat "$work/out.csv")' and $(temporary_left "$work" out.csv)"
+    if [ "$signal" = nohup ]; then
+        [ "$got" = 0 ] && grep -q DE19200505500001501832 "$work/out.csv" && ! temporary_left "$work" out.csv >/dev/null ||
+            fail "-o under nohup, sent SIGHUP, exited with $got and left '$(cat "$work/out.csv")' and $(temporary_left "$work" out.csv)"
+    else
+        [ "$got" = $((128 + $(kill -l "$signal"))) ] && [ "$(cat "$work/out.csv")" = old ] && ! temporary_left "$work" out.csv >/dev/null ||
+            fail "-o stopped by SIG$signal exited with $got, left '$(cat "$work/out.csv")' and $(temporary_left "$work" out.csv)"
+    fi
 done
 
 # A newer bank code file in the user's data folder answers instead of the built-in data: it knows

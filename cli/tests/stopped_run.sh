@@ -3,7 +3,8 @@
 # Sourced by the tests that stop a conversion with -o while it writes, on Linux and under Wine.
 # feed_rows FIFO opens the pipe FIFO as descriptor 3 (once the program reads it) and writes a header
 # and one row, so that the program waits for more; wait_for_temporary FOLDER NAME waits until the
-# temporary file of -o NAME is there; temporary_left FOLDER NAME names it when it is still there.
+# temporary file of -o NAME is there, and fails when it does not come within ten seconds;
+# temporary_left FOLDER NAME names it when it is still there.
 
 feed_rows() {
     exec 3>"$1"
@@ -15,6 +16,7 @@ wait_for_temporary() {
         temporary_left "$1" "$2" >/dev/null && return
         sleep 0.05
     done
+    return 1
 }
 
 temporary_left() {
