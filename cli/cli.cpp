@@ -43,8 +43,11 @@ int convertTo(
         return BadInput;
     }
     OutputFile output(options.outputFile);
+    const std::string quoted = "\"" + options.outputFile + "\"";
     if (!output.error().empty()) {
-        io.err("quindle-iban: " + output.error() + "\n");
+        io.err(
+            (german ? "quindle-iban: neben " + quoted + " l\u00e4sst sich keine Datei anlegen: " : "quindle-iban: cannot create a file beside " + quoted + ": ")
+            + output.error() + "\n");
         return BadInput;
     }
     Io fileIo = io;
@@ -53,7 +56,8 @@ int convertTo(
     if (result == BadInput)
         return result; // the target stays as it was
     if (!output.commit()) {
-        io.err("quindle-iban: " + output.error() + "\n");
+        io.err((german ? "quindle-iban: " + quoted + " l\u00e4sst sich nicht schreiben: " : "quindle-iban: cannot write " + quoted + ": ") + output.error()
+            + "\n");
         return BadInput;
     }
     return result;

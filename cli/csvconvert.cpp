@@ -88,7 +88,10 @@ Column findColumn(const std::vector<std::string> &header, std::string_view given
     std::string names;
     for (const std::string_view name : shown)
         names += (names.empty() ? "" : ", ") + std::string(name);
-    names.insert(names.rfind(", ") + 1, german ? " oder" : " or");
+    if (german)
+        names.replace(names.rfind(", "), 2, " oder ");
+    else
+        names.insert(names.rfind(", ") + 1, " or");
     if (german)
         return { {}, "die Kopfzeile hat keine Spalte f\u00fcr " + std::string(what) + " (" + names + "); mit " + std::string(option) + " benennen" };
     return { {}, "the header has no " + std::string(what) + " column (" + names + "); name it with " + std::string(option) };
@@ -148,9 +151,11 @@ std::string summaryText(const Summary &summary, bool german)
 class Progress
 {
 public:
-    Progress(Io &io, std::uint64_t total)
+    // Shows the progress through "total" bytes on "io"'s standard error, in German when "german".
+    Progress(Io &io, std::uint64_t total, bool german)
         : m_io(io)
         , m_total(total)
+        , m_german(german)
         , m_enabled(io.errIsTerminal && total > io.progressFrom)
     {
     }
@@ -176,13 +181,14 @@ public:
         appendNumber(line, std::min<std::uint64_t>(100, bytes * 100 / m_total));
         line += "% (";
         appendNumber(line, rows);
-        line += " rows)";
+        line += m_german ? " Zeilen)" : " rows)";
         m_io.err(line);
     }
 
 private:
     Io &m_io;
     const std::uint64_t m_total;
+    const bool m_german;
     const bool m_enabled;
     bool m_shown = false;
     std::chrono::steady_clock::time_point m_last;
@@ -202,11 +208,16 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     // The run's own messages are in its language; the words in the file follow the file's header.
     const account::Language runLanguage = languageOf(options, io.language);
     const bool german = runLanguage == account::Language::German;
-    Progress progress(io, inputSize);
+    Progress progress(io, inputSize, german);
     std::uint64_t record = 0;
     const auto fail = [&](std::string_view message) {
         progress.clear();
         io.err("quindle-iban: " + std::string(message) + "\n");
+        return BadInput;
+    };
+    const auto failWrite = [&]() {
+        progress.clear();
+        io.err(writeFailedText(runLanguage));
         return BadInput;
     };
 
@@ -217,7 +228,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     while (started < start.size() && (count = counted(start.data() + started, start.size() - started)) > 0)
         started += std::size_t(count);
     if (count < 0)
-        return fail(german ? "Eingabe nicht lesbar" : "cannot read the input");
+        return fail(german ? "die Eingabe kann nicht gelesen werden" : "cannot read the input");
     start.resize(started);
     const Encoding encoding = options.encoding ? *options.encoding : detectEncoding(start, count == 0);
     CsvReader reader(decodingSource(counted, std::move(start), encoding), options.separator, io.bufferSize);
@@ -230,7 +241,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
 
     const auto readFailure = [&](CsvReader::Status status) {
         if (status == CsvReader::Status::ReadError)
-            return fail(german ? "Eingabe nicht lesbar" : "cannot read the input");
+            return fail(german ? "die Eingabe kann nicht gelesen werden" : "cannot read the input");
         std::string message = german ? "Datensatz " : "record ";
         appendNumber(message, record + 1);
         message += german ? " ist l\u00e4nger als " : " is longer than ";
@@ -245,7 +256,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     // rows before it are written, the conversion stops.
     const auto unclosedQuote = [&]() {
         if (!finishOutput(writer))
-            return fail(german ? "Ausgabe nicht schreibbar" : "cannot write the output");
+            return failWrite();
         std::string message = german ? "Zeile " : "line ";
         appendNumber(message, reader.openQuoteLine());
         message += german ? ": Anführungszeichen nicht geschlossen; " : ": quote not closed; ";
@@ -268,7 +279,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     }
     if (status == CsvReader::Status::End && options.noHeader) {
         if (!finishOutput(writer))
-            return fail(german ? "Ausgabe nicht schreibbar" : "cannot write the output");
+            return failWrite();
         io.err(summaryText({}, german));
         return Success;
     }
@@ -515,7 +526,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         progress.update(summary.rows, bytesRead);
     }
     if (!finishOutput(writer))
-        return fail(german ? "Ausgabe nicht schreibbar" : "cannot write the output");
+        return failWrite();
     if (status != CsvReader::Status::End)
         return readFailure(status);
 

@@ -73,7 +73,8 @@ public:
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
 
-    // Why the file could not be made or replaced; empty while all is well.
+    // Why the temporary file could not be made, or the target not replaced, in the system's words;
+    // empty while all is well.
     const std::string &error() const { return m_error; }
     // Returns the sink that writes into the temporary file.
     Sink sink();

@@ -470,7 +470,7 @@ TEST(Csv, ShowsProgressOnATerminalAndTakesItAwayBeforeTheSummary)
         io.progressFrom = 100; // bytes, instead of megabytes
     };
     const Result result = runWith({ "--csv", fixture("semicolons.csv") }, terminal);
-    EXPECT_EQ(result.err, "\rquindle-iban: 100% (1 rows)\r\x1b[K" + semicolonsSummary);
+    EXPECT_EQ(result.err, "\rquindle-iban: 100% (1 Zeilen)\r\x1b[K" + semicolonsSummary);
 
     // Not for a small file, nor for standard input, whose size is not known.
     EXPECT_EQ(runWith({ "--csv", fixture("empty-lines.csv") }, terminal).err.find('%'), std::string::npos);
@@ -498,6 +498,7 @@ TEST(Csv, SpeaksTheRunsLanguageOnStandardErrorAndTheHeadersInTheFile)
     // A German run's errors in German, an English run's in English.
     const std::string semicolons = fixture("semicolons.csv");
     const std::string missing = fixture("no-such-file.csv");
+    const std::string noAccount = fixture("missing-column.csv");
     const struct {
         account::Language language;
         std::vector<std::string_view> arguments;
@@ -510,6 +511,10 @@ TEST(Csv, SpeaksTheRunsLanguageOnStandardErrorAndTheHeadersInTheFile)
         { account::Language::German, { "--csv", semicolons, "--bank-column", "BLZ", "--account-column", "BLZ" },
             "quindle-iban: Bankleitzahl und Kontonummer k\u00f6nnen nicht dieselbe Spalte sein\n" },
         { account::Language::German, { "--csv", missing }, "quindle-iban: \"" + missing + "\" l\u00e4sst sich nicht \u00f6ffnen: " },
+        { account::Language::German, { "--csv", "/dev/null" }, "quindle-iban: die Eingabe hat keine Kopfzeile\n" },
+        { account::Language::German, { "--csv", noAccount },
+            "quindle-iban: die Kopfzeile hat keine Spalte f\u00fcr das Konto (Konto, Kontonummer, Konto-Nr., Kto, account oder account number); mit "
+            "--account-column benennen\n" },
         { account::Language::English, { "--csv", missing }, "quindle-iban: cannot open \"" + missing + "\": " },
     };
     for (const auto &error : errors) {
