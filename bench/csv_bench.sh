@@ -9,6 +9,9 @@
 # Usage: csv_bench.sh BENCH_BUILD_DIR   (bench/run.sh calls it with build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# quindle-iban speaks English here, whatever the machine's language: its summary is read below.
+unset LANGUAGE
+export LC_ALL=C.UTF-8
 program=$1/cli/quindle-iban
 generate=$1/bench/csv_accounts
 python=/usr/bin/python3 # Debian's, with python3-stdnum
@@ -85,9 +88,10 @@ printf 'instructions: %d per row, of which %d in account::answer (the lookup, ru
 # What recognising the encoding costs a UTF-8 file: one look at its first buffer, the bytes then
 # passed on as they are; shown against the instructions of a million rows.
 detection=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/cli::(detectEncoding|validUtf8)\(/ { gsub(",", "", $1); print $1; exit }')
+[ -n "$detection" ] || { echo "callgrind found no recognition of the encoding (cli::detectEncoding)" >&2; exit 1; }
 printf 'encoding:     %d instructions to recognise UTF-8, once per file; %s %% of a million rows'"'"' (UTF-8 at %s %% of its rate without it; goal >= 95)\n' \
-    "${detection:-0}" "$(awk -v d="${detection:-0}" -v t="$total" 'BEGIN { printf "%.2f", 100 * d / (t * 10) }')" \
-    "$(awk -v d="${detection:-0}" -v t="$total" 'BEGIN { printf "%.1f", 100 * (t * 10 - d) / (t * 10) }')"
+    "$detection" "$(awk -v d="$detection" -v t="$total" 'BEGIN { printf "%.2f", 100 * d / (t * 10) }')" \
+    "$(awk -v d="$detection" -v t="$total" 'BEGIN { printf "%.1f", 100 * (t * 10 - d) / (t * 10) }')"
 # The same for 100,000 of the IBANs alone: counted, the ratio does not depend on the machine's load.
 head -n 100001 "$work/ibans.csv" >"$work/small-ibans.csv"
 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind-ibans" "$program" --csv "$work/small-ibans.csv" >/dev/null 2>&1 || true
