@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "account.h"
 
-#include "bundesbankfile.h"
+#include "date.h"
 #include "iban.h"
 
 #include <algorithm>

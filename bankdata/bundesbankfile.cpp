@@ -234,21 +234,6 @@ ReadResult readBundesbankFile(std::string_view bytes, const Table *previous, std
     return result;
 }
 
-std::optional<std::chrono::sys_days> readDate(std::string_view text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !allDigits(text.substr(0, 4)) || !allDigits(text.substr(5, 2))
-        || !allDigits(text.substr(8, 2)))
-        return std::nullopt;
-    const int year = number(text.substr(0, 4));
-    const std::chrono::year_month_day date { std::chrono::year(year), std::chrono::month(unsigned(number(text.substr(5, 2)))),
-        std::chrono::day(unsigned(number(text.substr(8, 2)))) };
-    if (year < 1000 || !date.ok())
-        return std::nullopt;
-    return std::chrono::sys_days(date);
-}
-
-bool isDate(std::string_view text) { return readDate(text).has_value(); }
-
 std::optional<std::string> editionFromFileName(std::string_view name)
 {
     // Only the name itself: a folder's date says nothing about the file.

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "bankdata.h"
+#include "date.h"
 
-#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -39,12 +39,5 @@ ReadResult readBundesbankFile(std::string_view bytes, const Table *previous, std
 // the separator, or the same with the day first, not part of a longer run of digits) as
 // YYYY-MM-DD, or nothing when the name holds no such date.
 std::optional<std::string> editionFromFileName(std::string_view name);
-
-// Returns the day that "text" names in the form YYYY-MM-DD (the year from 1000), when it exists in
-// the calendar.
-std::optional<std::chrono::sys_days> readDate(std::string_view text);
-
-// Returns whether "text" is a date of the form YYYY-MM-DD that exists in the calendar.
-bool isDate(std::string_view text);
 
 } // namespace bankdata
