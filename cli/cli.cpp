@@ -42,8 +42,15 @@ int convertTo(
         io.err("quindle-iban: -o \"" + options.outputFile + (german ? "\" ist die Eingabedatei\n" : "\" is the input file\n"));
         return BadInput;
     }
-    OutputFile output(options.outputFile);
     const std::string quoted = "\"" + options.outputFile + "\"";
+    // A folder, a device or a pipe would be replaced by a file rather than written to.
+    if (isOtherThanFile(options.outputFile)) {
+        io.err("quindle-iban: -o " + quoted
+            + (german ? " ist keine gew\u00f6hnliche Datei (sondern ein Ordner, ein Ger\u00e4t oder eine Pipe)\n"
+                      : " is not a regular file (but a folder, a device or a pipe)\n"));
+        return BadInput;
+    }
+    OutputFile output(options.outputFile);
     if (!output.error().empty()) {
         io.err(
             (german ? "quindle-iban: neben " + quoted + " l\u00e4sst sich keine Datei anlegen: " : "quindle-iban: cannot create a file beside " + quoted + ": ")
@@ -83,9 +90,12 @@ int checkBankFile(const std::string &path, account::Language language, Io &io)
     std::string text;
     // What the name and the file's day say of its data, where it is a file that could be read.
     const bool read = judgement.verdict != bankdata::Verdict::NotTxt && judgement.verdict != bankdata::Verdict::Unreadable;
+    // A file that could not be read is named in the verdict's line.
     if (read)
-        text += account::bankFileText(judgement.file, account::FileShown::Path, language) + "\n";
-    text += account::verdictText(judgement, account::FileShown::Path, language) + "\n";
+        text += account::bankFileText(judgement.file, account::FileShown::Path, language) + "\n"
+            + account::verdictText(judgement, account::FileShown::Path, language) + "\n";
+    else
+        text += account::judgementText(judgement, account::FileShown::Path, language) + "\n";
     if (read && !judgement.file.dated)
         text += std::string(account::undatedFileAdvice(language)) + "\n";
     if (!io.out(text)) {

@@ -35,6 +35,9 @@ std::optional<FileId> regularFileId(int descriptor);
 // Returns the regular file named "path", nullopt when there is none.
 std::optional<FileId> regularFileId(const std::string &path);
 
+// Returns whether "path" names something that is not a regular file: a folder, a device, a pipe.
+bool isOtherThanFile(const std::string &path);
+
 // A file opened for reading by its name in UTF-8; closed when it goes.
 class InputFile
 {

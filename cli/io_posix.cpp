@@ -134,9 +134,23 @@ std::optional<FileId> regularFileId(const std::string &path)
     return ::stat(path.c_str(), &status) == 0 ? idOf(status) : std::nullopt;
 }
 
+bool isOtherThanFile(const std::string &path)
+{
+    struct stat status {
+    };
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 OutputFile::OutputFile(std::string target)
     : m_target(std::move(target))
 {
+    // A symbolic link is followed: the file it names is replaced, and the link stays a link.
+    std::error_code error;
+    if (std::filesystem::is_symlink(m_target, error)) {
+        const std::filesystem::path linked = std::filesystem::weakly_canonical(m_target, error);
+        if (!error)
+            m_target = linked.string();
+    }
     // Beside the target, so that the rename stays on one file system.
     const std::filesystem::path path(m_target);
     m_temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();

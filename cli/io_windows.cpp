@@ -216,6 +216,17 @@ std::optional<FileId> regularFileId(const std::string &path)
     return id;
 }
 
+bool isOtherThanFile(const std::string &path)
+{
+    const HANDLE file = ::CreateFileW(
+        wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool other = !handleFileId(file);
+    ::CloseHandle(file);
+    return other;
+}
+
 OutputFile::OutputFile(std::string target)
     : m_target(std::move(target))
 {

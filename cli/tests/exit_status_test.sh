@@ -84,6 +84,17 @@ echo old >"$work/out.csv"
 "$program" --csv "$data/semicolons.csv" -o "$work/out.csv" >"$work/stdout" 2>/dev/null
 got=$?
 [ "$got" = 1 ] && cmp -s "$work/expected.csv" "$work/out.csv" && [ ! -s "$work/stdout" ] || fail "-o out.csv exited with $got or wrote something else"
+# A symbolic link as the target: the file it names is replaced, the link stays. A pipe (as a
+# device or a folder) is refused rather than replaced by a file.
+echo old >"$work/linked.csv"
+ln -s linked.csv "$work/link-to.csv"
+"$program" --csv "$data/semicolons.csv" -o "$work/link-to.csv" >/dev/null 2>&1
+[ -L "$work/link-to.csv" ] && cmp -s "$work/expected.csv" "$work/linked.csv" || fail "-o through a symbolic link replaced the link or left the file"
+mkfifo "$work/pipe"
+"$program" --csv "$data/semicolons.csv" -o "$work/pipe" >/dev/null 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && [ -p "$work/pipe" ] && grep -qF "ist keine gewöhnliche Datei" "$work/said" || fail "-o onto a pipe exited with $got and said '$(cat "$work/said")'"
+rm "$work/pipe"
 # A target in a folder that does not exist: said in the run's language.
 "$program" --csv "$data/semicolons.csv" -o "$work/none/out.csv" >/dev/null 2>"$work/said"
 got=$?
