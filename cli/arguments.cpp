@@ -104,7 +104,7 @@ std::string_view helpText(account::Language language)
                "      --english, --german  englische oder deutsche Texte; sonst nach der Sprache des Benutzers\n"
                "                         " LANGUAGE_SOURCE "\n"
                "  -h, --help             diese Hilfe\n"
-               "      --version          die Version und Stand und Datei der Bankdaten\n"
+               "      --version          die Version, dazu Stand und Datei der Bankdaten\n"
                "\n"
                "Bankdaten: die neueste Bankleitzahlendatei der Bundesbank (blz_JJJJ_MM_TT.txt, wie\n"
                "heruntergeladen) in " DATA_FOLDERS_DE " tritt an\n"

@@ -139,7 +139,7 @@ std::string summaryText(const Summary &summary, bool german)
     if (summary.givenValid + summary.givenInvalid + summary.givenNotTheBanks > 0) {
         line(german ? "angegebene IBANs g\u00fcltig" : "given IBANs valid", summary.givenValid);
         line(german ? "angegebene IBANs ung\u00fcltig" : "given IBANs invalid", summary.givenInvalid);
-        line(german ? "angegebene IBANs nicht die der Bank" : "given IBANs not the bank's", summary.givenNotTheBanks);
+        line(german ? "angegebene IBANs, die die Bank nicht bildet" : "given IBANs not the bank's", summary.givenNotTheBanks);
     }
     if (summary.replaced > 0)
         line(german ? "Zeichen als \"?\" geschrieben (nicht in der Kodierung der Datei)" : "characters written as \"?\" (not in the file's encoding)",
@@ -181,7 +181,7 @@ public:
         appendNumber(line, std::min<std::uint64_t>(100, bytes * 100 / m_total));
         line += "% (";
         appendNumber(line, rows);
-        line += m_german ? " Zeilen)" : " rows)";
+        line += rows == 1 ? (m_german ? " Zeile)" : " row)") : (m_german ? " Zeilen)" : " rows)");
         m_io.err(line);
     }
 
@@ -490,6 +490,8 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         } else if (ibansOnly) {
             const account::IbanVerdict verdict = checker.check(cell(reader.field(*ibanIndex), ibanScratch));
             countGiven(verdict);
+            // The account of a given IBAN is checked as an account is (--warn-check).
+            summary.checkWarnings += verdict.checkFailed();
             const bankdata::Bank *bank = verdict.judged() ? verdict.answer.bank : nullptr;
             account::appendGivenIbanRowNote(noteText, verdict, table.edition(), language);
             noteFurtherFields();

@@ -151,8 +151,9 @@ TEST_F(BankFile, CheckBankFileSaysWhetherTheFileWouldBeUsed)
             "Bankdaten der Bundesbank vom 09.12.2026 aus " + utf8 + "\nnicht verwendet: als UTF-8 gespeichert, nicht in ISO 8859-1 wie von der Bundesbank\n" },
         { "a line that is no record", { "--check-bank-file", badLine }, 1,
             "Bankdaten der Bundesbank vom 10.12.2026 aus " + badLine + "\nnicht verwendet: Zeile 3 ist kein Datensatz\n" },
-        { "missing", { "--check-bank-file", missing }, 1, "nicht verwendet: nicht lesbar\n" },
-        { "not a .txt file", { "--check-bank-file", CLI_TEST_DATA "/semicolons.csv" }, 1, "nicht verwendet: der Name endet nicht auf .txt\n" },
+        { "missing", { "--check-bank-file", missing }, 1, missing + " nicht verwendet: nicht lesbar\n" },
+        { "not a .txt file", { "--check-bank-file", CLI_TEST_DATA "/semicolons.csv" }, 1,
+            CLI_TEST_DATA "/semicolons.csv nicht verwendet: der Name endet nicht auf .txt\n" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

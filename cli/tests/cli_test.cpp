@@ -470,7 +470,7 @@ TEST(Csv, ShowsProgressOnATerminalAndTakesItAwayBeforeTheSummary)
         io.progressFrom = 100; // bytes, instead of megabytes
     };
     const Result result = runWith({ "--csv", fixture("semicolons.csv") }, terminal);
-    EXPECT_EQ(result.err, "\rquindle-iban: 100% (1 Zeilen)\r\x1b[K" + semicolonsSummary);
+    EXPECT_EQ(result.err, "\rquindle-iban: 100% (1 Zeile)\r\x1b[K" + semicolonsSummary);
 
     // Not for a small file, nor for standard input, whose size is not known.
     EXPECT_EQ(runWith({ "--csv", fixture("empty-lines.csv") }, terminal).err.find('%'), std::string::npos);
@@ -549,9 +549,9 @@ const SpreadsheetCase spreadsheetCases[] = {
     { "empty-rows", {}, 0, "Zeilen gelesen: 2\n" },
     { "libreoffice-utf8-commas", {}, 0, "Zeilen gelesen: 1\n" },
     // Given IBANs alone: the bank's, not the bank's, wrong check digits, Austrian, paper form.
-    { "iban-only", {}, 1, "angegebene IBANs gültig: 3\nangegebene IBANs ungültig: 1\nangegebene IBANs nicht die der Bank: 1\n" },
+    { "iban-only", {}, 1, "angegebene IBANs gültig: 3\nangegebene IBANs ungültig: 1\nangegebene IBANs, die die Bank nicht bildet: 1\n" },
     // Given IBANs beside bank code and account: matching, another account's, empty, not the bank's.
-    { "iban-and-account", {}, 1, "angegebene IBANs gültig: 2\nangegebene IBANs ungültig: 0\nangegebene IBANs nicht die der Bank: 1\n" },
+    { "iban-and-account", {}, 1, "angegebene IBANs gültig: 2\nangegebene IBANs ungültig: 0\nangegebene IBANs, die die Bank nicht bildet: 1\n" },
 };
 
 void PrintTo(const SpreadsheetCase &c, std::ostream *out) { *out << c.input << (c.arguments.empty() ? "" : " with options"); }
@@ -615,6 +615,16 @@ TEST(Csv, ChecksGivenIbansInTheFilesLanguage)
     EXPECT_EQ(alone.out,
         "Who;I.B.A.N.;BIC;Bank;Note\nA;at61 1904 3002 3457 3201;;;valid IBAN from Austria\nB;;;;Not an IBAN: 15 to 34 letters and digits expected\n");
     EXPECT_THAT(alone.err, HasSubstr("given IBANs valid: 1\ngiven IBANs invalid: 1\n"));
+}
+
+TEST(Csv, WarnsOfAGivenIbansAccountThatFailsItsCheckDigit)
+{
+    // 37040044 / 532031000 fails its method: the IBAN is the bank's, its account warned of.
+    const std::string ibans = "Name;IBAN\nA;DE59370400440532031000\nB;DE89370400440532013000\n";
+    const Result warned = runWith({ "--csv", "--warn-check" }, inEnglish, ibans);
+    EXPECT_EQ(warned.status, 3);
+    EXPECT_THAT(warned.err, HasSubstr("check-digit warnings: 1\n"));
+    EXPECT_EQ(runWith({ "--csv" }, inEnglish, ibans).status, 0);
 }
 
 TEST(Csv, QuotesABankNameThatHoldsTheSeparator)
