@@ -4,6 +4,7 @@
 
 #include "date.h"
 #include "iban.h"
+#include "reader.h"
 
 #include <algorithm>
 #include <chrono>
@@ -171,9 +172,15 @@ void answerOtherCountry(Answer &a, const Data &data, std::string_view country, s
 CleanText clean(std::string_view text)
 {
     CleanText result;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (isDropped(c))
             continue;
+        const std::size_t blank = static_cast<unsigned char>(c) >= 0x80 ? iban::noBreakSpaceLength(text.substr(i)) : 0;
+        if (blank > 0) {
+            i += blank - 1;
+            continue;
+        }
         if (result.size < result.characters.size())
             result.characters[result.size] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
         ++result.size;

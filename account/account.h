@@ -86,8 +86,8 @@ struct CleanText {
 // "-", "." and "/" that people put between groups of digits.
 constexpr bool isDropped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '-' || c == '.' || c == '/'; }
 
-// Returns "text" without the characters that `isDropped`, with small letters made capitals: the one
-// rule by which every input is read.
+// Returns "text" without the characters that `isDropped` and without no-break spaces, with small
+// letters made capitals: the one rule by which every input is read.
 CleanText clean(std::string_view text);
 
 // What the user gave, as typed, pasted or passed.

@@ -26,11 +26,11 @@ char separatorOf(std::string_view text)
     return 0;
 }
 
-// Whether "text" holds only digits, blanks and the separators of numbers: a bank code or account
-// number, not an IBAN, whose country code begins it.
+// Whether "text" holds no letters: a bank code or account number, whatever separates its digits,
+// not an IBAN, whose country code begins it.
 bool looksLikeNumber(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || account::isDropped(c); });
+    return std::none_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 // Where the language and the bank code files come from, as each system keeps them.

@@ -46,17 +46,31 @@ std::string_view withoutIbanWord(std::string_view text)
 
 } // namespace
 
+std::size_t noBreakSpaceLength(std::string_view text)
+{
+    if (text.starts_with("\xC2\xA0"))
+        return 2;
+    return text.starts_with("\xE2\x80\xAF") ? 3 : 0;
+}
+
 GivenIban readIban(std::string_view text)
 {
     GivenIban given;
     text = withoutIbanWord(text);
     std::size_t length = 0; // counted apart from the result, which the compiler would store at every step
-    for (const char c : text) {
-        const char readAs = kReadAs[std::uint8_t(c)];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char readAs = kReadAs[std::uint8_t(text[i])];
         if (readAs == ' ')
             continue;
-        if (readAs == 0 || length == kLongestIban)
-            return {}; // not an IBAN
+        if (readAs == 0) {
+            const std::size_t blank = noBreakSpaceLength(text.substr(i));
+            if (blank == 0)
+                return {}; // not an IBAN
+            i += blank - 1;
+            continue;
+        }
+        if (length == kLongestIban)
+            return {};
         given.characters[length++] = readAs;
     }
     if (length < kShortestIban)

@@ -40,7 +40,11 @@ struct GivenIban {
     std::string_view bban() const { return electronic().substr(length < 4 ? length : 4); }
 };
 
-// Reads "text" (UTF-8) as an IBAN: blanks anywhere are dropped, small letters become capitals and
+// Returns the length in bytes of the no-break space (U+00A0, or the narrow U+202F) in UTF-8 that
+// "text" starts with, else 0: text copied from web pages and documents has them between groups.
+std::size_t noBreakSpaceLength(std::string_view text);
+
+// Reads "text" (UTF-8) as an IBAN: blanks anywhere (no-break spaces too) are dropped, small letters become capitals and
 // a leading word "IBAN" is skipped, so that the paper form ("IBAN DE89 3704 ...") and a typed IBAN
 // read alike; then judges it.
 GivenIban readIban(std::string_view text);

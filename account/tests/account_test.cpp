@@ -100,6 +100,10 @@ TEST(Answer, BothFormsOfTheRulesIbanAndOfThePlainOne)
 TEST(Answer, CleansEveryTextByOneRule)
 {
     EXPECT_EQ(account::clean(" 37 04-00.44/\r\n").view(), "37040044");
+    // No-break spaces, as copied from web pages and documents (U+00A0, U+202F).
+    EXPECT_EQ(account::clean("370\u00a0400\u00a044").view(), "37040044");
+    EXPECT_EQ(account::clean("0532\u202f0130\u202f00").view(), "0532013000");
+    EXPECT_EQ(account::clean("37\u00e4040044").view(), "37\u00e4040044"); // other characters stay, to be refused
     EXPECT_EQ(account::clean("de").view(), "DE");
     const account::CleanText longText = account::clean("12345678901234567890");
     EXPECT_EQ(longText.size, 20u);

@@ -84,6 +84,8 @@ const SingleCase singleCases[] = {
     { "plain account", { "20050550", "1501832" }, 0, "DE19200505500001501832\n", "" },
     { "blanks in the bank code", { "200 505 50", "1501832" }, 0, "DE19200505500001501832\n", "" },
     { "separators in both numbers", { "200.505.50", "150-18/32" }, 0, "DE19200505500001501832\n", "" },
+    { "no-break spaces, as copied from a web page", { "200\u00a0505\u00a050", "150\u202f1832" }, 0, "DE19200505500001501832\n", "" },
+    { "an IBAN with no-break spaces", { "DE19\u00a02005\u00a00550\u00a00001\u00a05018\u00a032" }, 0, "DE19200505500001501832\n", "" },
     { "rule pads the account", { "23040022", "104414" }, 0, "DE29230400220010441400\n", "" },
     { "rule moves the account to another bank code", { "51020000", "30009963" }, 0, "DE46500202000030009963\n", "" },
     { "rule refuses", { "58580074", "0998000000" }, 1, "", "quindle-iban: F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0005)\n" },

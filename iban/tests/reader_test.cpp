@@ -27,6 +27,9 @@ const Row kRows[] = {
     { "de89 3704 0044 0532 0130 00", Reading::Valid, "DE89370400440532013000" },
     { "  D E8937 04004405320130 00 ", Reading::Valid, "DE89370400440532013000" },
     { "IBAN DE89 3704 0044 0532 0130 00", Reading::Valid, "DE89370400440532013000" },
+    { "DE89\u00a03704\u00a00044\u00a00532\u00a00130\u00a000", Reading::Valid, "DE89370400440532013000" }, // no-break spaces
+    { "DE89\u202f3704\u202f0044 0532 0130 00\u00a0", Reading::Valid, "DE89370400440532013000" },
+    { "DE89\u00a03704\u00e40044", Reading::NotAnIban, "" },
     { " iban de89370400440532013000", Reading::Valid, "DE89370400440532013000" },
     { "DE66230400220000104414", Reading::Valid, "DE66230400220000104414" }, // right check digits, whatever the bank says
     { "AT611904300234573201", Reading::Valid, "AT611904300234573201" },
@@ -70,7 +73,6 @@ const Row kRows[] = {
     { "DE89.3704.0044.0532.0130.00", Reading::NotAnIban, "" },
     { "DE89\t370400440532013000", Reading::NotAnIban, "" },
     { "DE89370400440532013000\n", Reading::NotAnIban, "" },
-    { "DE89 3704 0044 0532 0130 00\xC2\xA0", Reading::NotAnIban, "" }, // a no-break space
     { "DÉ89370400440532013000", Reading::NotAnIban, "" },
     { "IBAN: DE89370400440532013000", Reading::NotAnIban, "" },
 };
