@@ -59,12 +59,11 @@ std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer
 {
     if (!verdict.accepted())
         return verdictText(verdict, language);
-    const std::string_view formedIban(formed.iban.data(), formed.iban.size());
-    if (!formed.withIban || formedIban == verdict.given.electronic())
+    if (!differsFromAccount(verdict, formed))
         return {};
     std::string text
         = language == Language::German ? "IBAN passt nicht zu BLZ und Konto, diese ergeben " : "IBAN does not match the bank code and account, which give ";
-    text += formedIban;
+    text.append(formed.iban.data(), formed.iban.size());
     return text;
 }
 

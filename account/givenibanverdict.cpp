@@ -7,6 +7,11 @@
 namespace account
 {
 
+bool differsFromAccount(const IbanVerdict &verdict, const Answer &formed)
+{
+    return verdict.accepted() && formed.withIban && std::string_view(formed.iban.data(), formed.iban.size()) != verdict.given.electronic();
+}
+
 IbanChecker::IbanChecker(const Data &data)
     : m_data(data)
     , m_origins(data.table())

@@ -55,6 +55,10 @@ struct IbanVerdict {
     std::optional<Given> boxes() const;
 };
 
+// Returns whether the accepted IBAN of "verdict" is another than the IBAN in "formed", the answer
+// for the bank code and account beside it, when they give one.
+bool differsFromAccount(const IbanVerdict &verdict, const Answer &formed);
+
 // Judges given IBANs with one bank table and day, which it keeps a reference to.
 class IbanChecker
 {

@@ -112,10 +112,10 @@ std::string_view helpText(account::Language language)
                "verwendete Datei wird auf der Standardfehlerausgabe genannt.\n"
                "\n"
                "Status: 0 eine IBAN (jede Zeile mit IBAN; die gegebene IBAN stimmt); 1 keine IBAN (f\u00fcr eine\n"
-               "Zeile; die gegebene IBAN ist falsch oder nicht die der Bank); 2 falsche Eingabe (auch keine IBAN),\n"
-               "falscher Aufruf (auch ein nicht geschlossenes Anf\u00fchrungszeichen oder eine Ausgabe, die die\n"
-               "Eingabe ist) oder Schreibfehler; 3 mit --warn-check eine falsche Pr\u00fcfziffer. Mit\n"
-               "--check-bank-file: 0 die Datei w\u00fcrde verwendet, 1 nicht.\n";
+               "Zeile; die gegebene IBAN ist falsch, nicht die der Bank oder die eines anderen Kontos); 2 falsche\n"
+               "Eingabe (auch keine IBAN), falscher Aufruf (auch ein nicht geschlossenes Anf\u00fchrungszeichen oder\n"
+               "eine Ausgabe, die die Eingabe ist) oder Schreibfehler; 3 mit --warn-check eine falsche\n"
+               "Pr\u00fcfziffer. Mit --check-bank-file: 0 die Datei w\u00fcrde verwendet, 1 nicht.\n";
     return "Usage: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKCODE ACCOUNT\n"
            "       quindle-iban [--verbose] [--warn-check] [--english|--german] IBAN\n"
            "       quindle-iban --csv [FILE] [-o OUTPUT] [--separator SEP] [--bank-column COLUMN] [--account-column COLUMN]\n"
@@ -172,10 +172,10 @@ std::string_view helpText(account::Language language)
            "it reads cleanly and is not older; a file not used is named on standard error.\n"
            "\n"
            "Exit status: 0 an IBAN (every row with an IBAN; the given IBAN is right); 1 no IBAN may be\n"
-           "formed (for some row; the given IBAN is wrong or not the bank's); 2 bad input (also no IBAN),\n"
-           "usage or a failed write (also an unclosed quote, or an output that is the input); 3 with\n"
-           "--warn-check, a failed account check. With --check-bank-file: 0 the file would be used, 1 it\n"
-           "would not.\n";
+           "formed (for some row; the given IBAN is wrong, not the bank's or another account's); 2 bad input\n"
+           "(also no IBAN), usage or a failed write (also an unclosed quote, or an output that is the\n"
+           "input); 3 with --warn-check, a failed account check. With --check-bank-file: 0 the file would\n"
+           "be used, 1 it would not.\n";
 }
 
 account::Language languageOf(const Options &options, account::Language localeLanguage)

@@ -118,6 +118,7 @@ struct Summary {
     std::uint64_t givenValid = 0;
     std::uint64_t givenInvalid = 0;
     std::uint64_t givenNotTheBanks = 0;
+    std::uint64_t givenOtherAccount = 0; // accepted, but not the IBAN of the bank code and account beside it
     bool dataOutdated = false;
 };
 
@@ -140,6 +141,9 @@ std::string summaryText(const Summary &summary, bool german)
         line(german ? "angegebene IBANs g\u00fcltig" : "given IBANs valid", summary.givenValid);
         line(german ? "angegebene IBANs ung\u00fcltig" : "given IBANs invalid", summary.givenInvalid);
         line(german ? "angegebene IBANs, die die Bank nicht bildet" : "given IBANs not the bank's", summary.givenNotTheBanks);
+        if (summary.givenOtherAccount > 0)
+            line(german ? "angegebene IBANs eines anderen Kontos als BLZ und Konto" : "given IBANs of another account than bank code and account",
+                summary.givenOtherAccount);
     }
     if (summary.replaced > 0)
         line(german ? "Zeichen als \"?\" geschrieben (nicht in der Kodierung der Datei)" : "characters written as \"?\" (not in the file's encoding)",
@@ -487,7 +491,9 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             noteText = tooFewFieldsText(language);
             noteFurtherFields();
             writeRow({}, {}, {}, noteText);
-        } else if (ibansOnly) {
+        } else if (ibansOnly
+            || (ibanIndex && !emptyField(reader.field(*ibanIndex)) && emptyField(reader.field(bankIndex)) && emptyField(reader.field(accountIndex)))) {
+            // An IBAN alone, in a file of IBANs or in a row without bank code and account.
             const account::IbanVerdict verdict = checker.check(cell(reader.field(*ibanIndex), ibanScratch));
             countGiven(verdict);
             // The account of a given IBAN is checked as an account is (--warn-check).
@@ -518,6 +524,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             if (ibanIndex && !emptyField(reader.field(*ibanIndex))) {
                 const account::IbanVerdict verdict = checker.check(cell(reader.field(*ibanIndex), ibanScratch));
                 countGiven(verdict);
+                summary.givenOtherAccount += account::differsFromAccount(verdict, answer);
                 const std::string mismatch = account::givenIbanAgainstAccountText(verdict, answer, language);
                 if (!mismatch.empty())
                     noteText += std::string(noteText.empty() ? "" : account::noteSeparator) + mismatch;
@@ -541,7 +548,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         report += (german ? "Hinweis: " : "note: ") + account::noteText(outdated, account::Note::DataOutdated, table.edition(), runLanguage) + "\n";
     }
     io.err(report);
-    if (summary.withoutIban > 0 || summary.givenInvalid + summary.givenNotTheBanks > 0)
+    if (summary.withoutIban > 0 || summary.givenInvalid + summary.givenNotTheBanks + summary.givenOtherAccount > 0)
         return NoIban;
     return options.warnCheck && summary.checkWarnings > 0 ? CheckWarning : Success;
 }

@@ -606,10 +606,18 @@ TEST(Csv, ChecksGivenIbansInTheFilesLanguage)
 {
     // Beside English columns the mismatch is worded in English and names the account's IBAN.
     const Result beside = runWith({ "--csv" }, {}, "Bank code;Account;IBAN\n20050550;1501832;DE29230400220010441400\n");
-    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_EQ(beside.status, 1) << beside.err; // an IBAN of another account is a row to look at
+    EXPECT_THAT(beside.err, HasSubstr("angegebene IBANs eines anderen Kontos als BLZ und Konto: 1\n"));
     EXPECT_THAT(beside.out,
         HasSubstr(";DE29230400220010441400;HASPDEHHXXX;Hamburger Sparkasse;IBAN does not match the bank code and account, which give "
                   "DE19200505500001501832\n"));
+    // A row with an IBAN and neither bank code nor account is checked as an IBAN alone.
+    const Result mixed = runWith({ "--csv" }, inEnglish, "Name;BLZ;Konto;IBAN\nA;20050550;1501832;\nF;;;DE89370400440532013000\n");
+    EXPECT_EQ(mixed.status, 0) << mixed.err;
+    EXPECT_EQ(mixed.out,
+        "Name;BLZ;Konto;IBAN;BIC;Bank;Hinweis\nA;20050550;1501832;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n"
+        "F;;;DE89370400440532013000;COBADEFFXXX;Commerzbank;g\u00fcltige IBAN aus Deutschland\n");
+    EXPECT_THAT(mixed.err, HasSubstr("rows without an IBAN: 0\ngiven IBANs valid: 1\n"));
     // IBANs alone, under a header written "I.B.A.N.", with --english: another country's gets its
     // note only, and an empty cell is no IBAN.
     const Result alone = runWith({ "--csv", "--english" }, {}, "Who;I.B.A.N.\nA;at61 1904 3002 3457 3201\nB;\n");
