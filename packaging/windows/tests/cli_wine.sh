@@ -79,7 +79,8 @@ mkfifo "$work/rows"
 script -qec "'$wine' '$exe' --csv -o '$work/stopped.csv' <'$work/rows'" /dev/null >/dev/null 2>&1 &
 scriptPid=$!
 feed_rows "$work/rows"
-wait_for_temporary "$work" stopped.csv || failed "-o made no temporary file within ten seconds"
+# (Wine may take its time to start a program in a new console)
+wait_for_temporary "$work" stopped.csv 60 || failed "-o made no temporary file within a minute"
 # The Windows program's process, whose command line is the program's path.
 kill -s INT "$(ps -eo pid=,args= | awk -v exe="$exe" '$2 == exe { print $1; exit }')" 2>/dev/null
 for _ in $(seq 100); do
