@@ -142,6 +142,14 @@ std::optional<FileId> handleFileId(HANDLE handle)
     return FileId { information.dwVolumeSerialNumber, (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow };
 }
 
+// Opens "path" to look at what it is: for no access, which any file allows, and a folder only with
+// backup semantics.
+HANDLE openToLookAt(const std::string &path)
+{
+    return ::CreateFileW(
+        wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
 // The temporary file of -o while it is written: a run stopped by Ctrl-C, Ctrl-Break or a closed
 // console removes it, and leaves only the file it was to replace. The console's handler runs on a
 // thread of its own: the lock keeps it from deleting while the file replaces the target.
@@ -206,9 +214,7 @@ std::optional<FileId> regularFileId(int descriptor)
 
 std::optional<FileId> regularFileId(const std::string &path)
 {
-    // Opened for no access, which any file allows, and a folder only with backup semantics.
-    const HANDLE file = ::CreateFileW(
-        wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = openToLookAt(path);
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
     const std::optional<FileId> id = handleFileId(file);
@@ -218,8 +224,7 @@ std::optional<FileId> regularFileId(const std::string &path)
 
 bool isOtherThanFile(const std::string &path)
 {
-    const HANDLE file = ::CreateFileW(
-        wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = openToLookAt(path);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     const bool other = !handleFileId(file);

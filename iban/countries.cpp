@@ -8,7 +8,8 @@
 namespace iban
 {
 
-// The generated place of each country by its code (see generate_countries.cmake).
+// The generated place of each country by its code (see generate_countries.cmake): a search of the
+// table for every given IBAN would cost checking a file of IBANs its rate beside converting accounts.
 extern const std::span<const std::uint8_t, 26 * 26> countryPlaceByCode;
 
 const Country *findCountry(std::string_view code)
