@@ -169,30 +169,18 @@ void answerOtherCountry(Answer &a, const Data &data, std::string_view country, s
 
 } // namespace
 
-CleanText clean(std::string_view text)
-{
-    CleanText result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDropped(c))
-            continue;
-        const std::size_t blank = static_cast<unsigned char>(c) >= 0x80 ? iban::noBreakSpaceLength(text.substr(i)) : 0;
-        if (blank > 0) {
-            i += blank - 1;
-            continue;
-        }
-        if (result.size < result.characters.size())
-            result.characters[result.size] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-        ++result.size;
-    }
-    return result;
-}
-
 Data::Data(const bankdata::Table &table, std::string_view today)
     : m_table(&table)
     , m_today(today)
     , m_outdated(isOutdated(table.edition().names, today))
 {
+}
+
+Outcome outcomeOf(const Answer &answer)
+{
+    if (!answer.withIban)
+        return isBadForm(answer.notes[0]) ? Outcome::BadInput : Outcome::NoIban;
+    return answer.check == checkdigits::Result::Invalid ? Outcome::CheckWarning : Outcome::Iban;
 }
 
 bool Answer::has(Note note) const { return std::find(notes.begin(), notes.begin() + noteCount, note) != notes.begin() + noteCount; }

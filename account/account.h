@@ -6,6 +6,7 @@
 #include "checkdigits.h"
 #include "countries.h"
 #include "ibanrules.h"
+#include "reading.h"
 
 #include <array>
 #include <span>
@@ -17,7 +18,7 @@
 // decided whether there is an IBAN to show, print and copy.
 //
 // `answer` takes the three texts as the user gave them (country code, bank code, account number),
-// cleans them by one rule (`clean`), and answers with one verdict: an IBAN, or the reason there is
+// cleans them by the input rule (reading.h), and answers with one verdict: an IBAN, or the reason there is
 // none, and the notes the user must know, most important first. A German account's IBAN is the one
 // its bank's IBAN rule forms, for a bank code in the Bundesbank's current directory. Another
 // country's IBAN is made only where it has the 22 characters that the fields make (the first 8 and
@@ -74,21 +75,17 @@ constexpr bool warns(Note note)
     return isReason(note) || note == Note::CheckFailed;
 }
 
-// Up to 16 characters of a text as `clean` leaves it, and how many it had.
-struct CleanText {
-    std::array<char, 16> characters {};
-    std::size_t size = 0; // may be more than the characters kept
+// Returns whether "note", beside an IBAN, is a warning the user must read: every note but the
+// rule's change, which the IBAN itself shows.
+constexpr bool isWarning(Note note) { return note != Note::RuleChangedIban; }
 
-    std::string_view view() const { return { characters.data(), size < characters.size() ? size : characters.size() }; }
+// What an answer means to whoever asked for it, the worst first: the command line's exit status.
+enum class Outcome {
+    BadInput, // the input is not of the form of an account or an IBAN
+    NoIban, // no IBAN may be formed or used
+    CheckWarning, // an IBAN whose account number fails its check digit
+    Iban,
 };
-
-// Returns whether the input rule drops "c": a blank, tab or line break, or one of the separators
-// "-", "." and "/" that people put between groups of digits.
-constexpr bool isDropped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '-' || c == '.' || c == '/'; }
-
-// Returns "text" without the characters that `isDropped` and without no-break spaces, with small
-// letters made capitals: the one rule by which every input is read.
-CleanText clean(std::string_view text);
 
 // What the user gave, as typed, pasted or passed.
 struct Given {
@@ -148,6 +145,9 @@ enum class Forms {
 // Answers for what "given" holds, with the bank data and day of "data", with the IBANs in the
 // forms "forms".
 Answer answer(const Data &data, const Given &given, Forms forms = Forms::ElectronicAndPaper);
+
+// Returns what "answer" means (see Outcome).
+Outcome outcomeOf(const Answer &answer);
 
 // Returns whether the data of edition "edition" is older than about six months on "today" (both
 // YYYY-MM-DD; a date that cannot be read counts as outdated).

@@ -18,7 +18,11 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language)
 {
     const bool german = language == Language::German;
     const std::string_view electronic = verdict.given.electronic();
-    if (electronic.size() != 22)
+    // The check digits catch one character copied wrongly: that is what the user can act on.
+    if (verdict.given.reading == iban::Reading::WrongCheckDigits)
+        return iban::paperForm(electronic)
+            + (german ? ": Pr\u00fcfziffer falsch, ein Zeichen ist falsch abgeschrieben" : ": check digits wrong, a character was copied wrongly");
+    if (!verdict.given.valid() || electronic.size() != 22)
         return iban::paperForm(electronic) + ": " + verdictText(verdict, language);
     if (verdict.accepted())
         return german ? "Eingef\u00fcgte IBAN stimmt" : "Pasted IBAN is right";

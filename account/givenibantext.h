@@ -25,8 +25,9 @@ std::string_view countryName(const IbanVerdict &verdict, Language language);
 
 // Returns the note (UTF-8) in "language" by which the window says how a pasted IBAN, judged in
 // "verdict", compares: "Eingefügte IBAN stimmt" when it is right and fills the boxes (22
-// characters); for another length its paper form and verdict ("AT61 1904 3002 3457 3201: gültige
-// IBAN aus Österreich"); else the reason it is wrong (`verdictText`).
+// characters); for an invalid one or one of another length its paper form and what it is ("AT61
+// 1904 3002 3457 3201: gültige IBAN aus Österreich", "DE89 …: Prüfziffer falsch, ein Zeichen ist
+// falsch abgeschrieben"); else the reason it is not the bank's (`verdictText`).
 std::string pastedIbanNote(const IbanVerdict &verdict, Language language);
 
 // Returns the facts that the IBAN of "verdict" itself tells, in "language": its paper form, its

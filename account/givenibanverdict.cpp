@@ -12,6 +12,15 @@ bool differsFromAccount(const IbanVerdict &verdict, const Answer &formed)
     return verdict.accepted() && formed.withIban && std::string_view(formed.iban.data(), formed.iban.size()) != verdict.given.electronic();
 }
 
+Outcome outcomeOf(const IbanVerdict &verdict)
+{
+    if (verdict.notAnIban())
+        return Outcome::BadInput;
+    if (!verdict.accepted())
+        return Outcome::NoIban;
+    return verdict.checkFailed() ? Outcome::CheckWarning : Outcome::Iban;
+}
+
 IbanChecker::IbanChecker(const Data &data)
     : m_data(data)
     , m_origins(data.table())
@@ -21,7 +30,7 @@ IbanChecker::IbanChecker(const Data &data)
 IbanVerdict IbanChecker::check(std::string_view text) const
 {
     IbanVerdict verdict;
-    verdict.given = iban::readIban(text);
+    verdict.given = readIban(text);
     const std::string_view electronic = verdict.given.electronic();
     if (!verdict.given.valid() || verdict.given.country->code != "DE")
         return verdict;

@@ -55,6 +55,10 @@ struct IbanVerdict {
     std::optional<Given> boxes() const;
 };
 
+// Returns what "verdict" means (see Outcome): a text that is no IBAN is bad input, one that is not
+// accepted has no IBAN to use.
+Outcome outcomeOf(const IbanVerdict &verdict);
+
 // Returns whether the accepted IBAN of "verdict" is another than the IBAN in "formed", the answer
 // for the bank code and account beside it, when they give one.
 bool differsFromAccount(const IbanVerdict &verdict, const Answer &formed);

@@ -548,9 +548,12 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         report += (german ? "Hinweis: " : "note: ") + account::noteText(outdated, account::Note::DataOutdated, table.edition(), runLanguage) + "\n";
     }
     io.err(report);
-    if (summary.withoutIban > 0 || summary.givenInvalid + summary.givenNotTheBanks + summary.givenOtherAccount > 0)
-        return NoIban;
-    return options.warnCheck && summary.checkWarnings > 0 ? CheckWarning : Success;
+    // The worst row decides.
+    const bool someWithoutIban = summary.withoutIban > 0 || summary.givenInvalid + summary.givenNotTheBanks + summary.givenOtherAccount > 0;
+    return exitStatus(someWithoutIban   ? account::Outcome::NoIban
+            : summary.checkWarnings > 0 ? account::Outcome::CheckWarning
+                                        : account::Outcome::Iban,
+        options);
 }
 
 } // namespace cli

@@ -29,6 +29,13 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
 // editions "edition", in "language".
 std::string answerDetails(const account::Answer &answer, const bankdata::Edition &edition, std::string_view dataText, account::Language language);
 
+// Returns the exit status for "outcome", with --warn-check as "options" say.
+int exitStatus(account::Outcome outcome, const Options &options);
+
+// Returns the warnings among the notes of "answer", a line each after "quindle-iban: ", with the
+// bank data's editions "edition", in "language".
+std::string warningLines(const account::Answer &answer, const bankdata::Edition &edition, account::Language language);
+
 // Converts the CSV from "input" (of "inputSize" bytes when known, else 0) to io.out, as
 // "options" ask, answering from the bank data "table", with the summary on io.err; returns the
 // exit status.

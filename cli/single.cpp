@@ -50,7 +50,7 @@ int runSingle(const Options &options, const bankdata::Table &table, std::string_
         if (options.verbose)
             message += answerDetails(answer, table.edition(), dataText, language);
         io.err(message);
-        return account::isBadForm(reason) ? BadInput : NoIban;
+        return exitStatus(account::outcomeOf(answer), options);
     }
 
     std::string out(answer.iban.data(), answer.iban.size());
@@ -66,16 +66,33 @@ int runSingle(const Options &options, const bankdata::Table &table, std::string_
         return BadInput;
     }
     // Without --verbose the warnings still reach the user, apart from the script's output.
-    if (!options.verbose) {
-        std::string warnings;
-        for (const account::Note note : answer.noteList()) {
-            if (note != account::Note::RuleChangedIban)
-                warnings += "quindle-iban: " + text(note) + "\n";
-        }
-        if (!warnings.empty())
-            io.err(warnings);
+    if (const std::string warnings = warningLines(answer, table.edition(), language); !options.verbose && !warnings.empty())
+        io.err(warnings);
+    return exitStatus(account::outcomeOf(answer), options);
+}
+
+int exitStatus(account::Outcome outcome, const Options &options)
+{
+    switch (outcome) {
+    case account::Outcome::BadInput:
+        return BadInput;
+    case account::Outcome::NoIban:
+        return NoIban;
+    case account::Outcome::CheckWarning:
+        return options.warnCheck ? CheckWarning : Success;
+    case account::Outcome::Iban:
+        break;
     }
-    return options.warnCheck && answer.check == checkdigits::Result::Invalid ? CheckWarning : Success;
+    return Success;
+}
+
+std::string warningLines(const account::Answer &answer, const bankdata::Edition &edition, account::Language language)
+{
+    std::string lines;
+    for (const account::Note note : answer.noteList())
+        if (account::isWarning(note))
+            lines += "quindle-iban: " + account::noteText(answer, note, edition, language) + "\n";
+    return lines;
 }
 
 } // namespace cli

@@ -30,7 +30,7 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
         if (verdict.notAnIban())
             message += ": \"" + options.iban + "\"";
         io.err(message + "\n" + details);
-        return verdict.notAnIban() ? BadInput : NoIban;
+        return exitStatus(account::outcomeOf(verdict), options);
     }
 
     std::string out(verdict.given.electronic());
@@ -41,15 +41,10 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
     }
     // Without --verbose the warnings about the account still reach the user, apart from the output.
     if (!options.verbose && verdict.judged()) {
-        std::string warnings;
-        for (const account::Note note : verdict.answer.noteList()) {
-            if (note != account::Note::RuleChangedIban)
-                warnings += "quindle-iban: " + account::noteText(verdict.answer, note, table.edition(), language) + "\n";
-        }
-        if (!warnings.empty())
+        if (const std::string warnings = warningLines(verdict.answer, table.edition(), language); !warnings.empty())
             io.err(warnings);
     }
-    return options.warnCheck && verdict.checkFailed() ? CheckWarning : Success;
+    return exitStatus(account::outcomeOf(verdict), options);
 }
 
 } // namespace cli

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
-// Any text read as a given IBAN. Whatever is read back holds only capitals and digits; a valid IBAN
+// Any text read as a given IBAN, by the input rule of every input. Whatever is read back holds only capitals and digits; a valid IBAN
 // reads back the same from its paper form and in small letters, and the same IBAN with one
 // character changed is rejected, unless the change turns a digit into a letter or the reverse
 // where the country's format allows both (which MOD 97-10 cannot always see). The first two bytes
 // choose the change, the rest is the text.
 #include "fuzz_input.h"
 #include "iban.h"
-#include "reader.h"
+#include "reading.h"
 
 #include <algorithm>
 #include <string>
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t replacementChoice = input.byte();
     const std::string text = input.text8(input.remaining());
 
-    const iban::GivenIban given = iban::readIban(text);
+    const iban::GivenIban given = account::readIban(text);
     const std::string electronic(given.electronic());
     if (given.reading == iban::Reading::NotAnIban) {
         FUZZ_CHECK(electronic.empty() && !given.country);
@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The round trip.
     const std::string paper = iban::paperForm(electronic);
-    FUZZ_CHECK(iban::readIban(paper).valid() && iban::readIban(paper).electronic() == electronic);
+    FUZZ_CHECK(account::readIban(paper).valid() && account::readIban(paper).electronic() == electronic);
     std::string small = paper;
     std::transform(small.begin(), small.end(), small.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    FUZZ_CHECK(iban::readIban(small).valid() && iban::readIban(small).electronic() == electronic);
+    FUZZ_CHECK(account::readIban(small).valid() && account::readIban(small).electronic() == electronic);
 
     // One character changed.
     static constexpr char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";

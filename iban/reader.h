@@ -40,18 +40,9 @@ struct GivenIban {
     std::string_view bban() const { return electronic().substr(length < 4 ? length : 4); }
 };
 
-// Returns the length in bytes of the no-break space (U+00A0, or the narrow U+202F) in UTF-8 that
-// "text" starts with, else 0: text copied from web pages and documents has them between groups.
-std::size_t noBreakSpaceLength(std::string_view text);
-
-// Reads "text" (UTF-8) as an IBAN: blanks anywhere (no-break spaces too) are dropped, small letters become capitals and
-// a leading word "IBAN" is skipped, so that the paper form ("IBAN DE89 3704 ...") and a typed IBAN
-// read alike; then judges it.
+// Reads "text", letters and digits without blanks (small letters become capitals), as an IBAN and
+// judges it. What the user gave is read by the input rule first (account/reading.h), which drops
+// the blanks and separators of the paper form and a leading word "IBAN".
 GivenIban readIban(std::string_view text);
-
-// Returns whether "text" (UTF-8) has the shape of an IBAN, as a pasted text is recognised: once
-// blanks (and a leading word "IBAN") are dropped, 15 to 34 letters and digits, of which the first
-// two are letters and the next two digits. Whether it is valid is `readIban`'s to say.
-bool looksLikeIban(std::string_view text);
 
 } // namespace iban

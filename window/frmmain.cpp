@@ -295,11 +295,11 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     for (TextBox *box : { tBLZ, tKNO, tLCO })
         connect(box, &QLineEdit::textChanged, this, [this, box] { Change(box); });
     for (TextBox *box : { tBLZ, tKNO, tLCO })
-        box->setIbanPaste([this](const QString &text) { pasteIban(text); });
+        box->setPasteTaker([this](const QString &text) { return pasted(text); });
     // An account number left unfinished is judged once the user moves on.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old) {
-        if (old == tKNO && !m_accountComplete && isVisible()) {
-            m_accountComplete = true;
+        if (old == tKNO && isVisible()) {
+            m_session.left(account::Box::AccountNumber);
             Calc();
         }
     });
@@ -351,6 +351,8 @@ void frmMain::Load(const LanguageSource &languageSource)
     SetLanguage(fromU16(registry::languageOf(languageSource())));
     nameControlsForScreenReaders();
 
+    const QByteArray country = tLCO->text().toUtf8(), bankCode = tBLZ->text().toUtf8(), accountNumber = tKNO->text().toUtf8();
+    m_session.restore({ country.toStdString(), bankCode.toStdString(), accountNumber.toStdString() });
     lIBANx->setText(QString());
     tIBAN->setText(QString());
     Calc();
@@ -390,6 +392,7 @@ void frmMain::SetLanguage(const QString &UserLang)
     cExit->setText(QStringLiteral(" &Close "));
     cExit->setToolTip(QStringLiteral(" Closes the program ... "));
     m_language = account::Language::English;
+    m_session.setLanguage(m_language);
     const TextBox::MenuTexts menu { QStringLiteral("&Undo"), QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
         QStringLiteral("&Delete"), QStringLiteral("Select &All") };
     for (TextBox *box : { tBLZ, tKNO, tLCO, tIBAN })
@@ -416,112 +419,81 @@ void frmMain::nameControlsForScreenReaders()
 
 void frmMain::Calc()
 {
-    const QByteArray country = tLCO->text().toUtf8(), bankCode = tBLZ->text().toUtf8(), accountNumber = tKNO->text().toUtf8();
-    const auto view = [](const QByteArray &bytes) { return std::string_view(bytes.constData(), std::size_t(bytes.size())); };
-    const account::Answer answer = account::answer(m_data, { view(country), view(bankCode), view(accountNumber) });
-    m_checkFails = answer.has(account::Note::CheckFailed);
-    tIBAN->setText(answer.withIban ? QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())) : QString());
-    const QString paper = answer.withIban ? QString::fromLatin1(answer.paper.data(), qsizetype(answer.paper.size())) : QString();
-    // The paper form is digits and capitals, which the label holds whole; should a font make it
-    // wider, its middle gives way to an ellipsis, never its start unseen.
-    const QFontMetrics metrics = lIBANx->fontMetrics();
-    lIBANx->setText(metrics.horizontalAdvance(paper) <= lIBANx->width() ? paper : metrics.elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
-    showBankAndNote(answer);
+    const account::View &view = m_session.view();
+    if (view.iban != m_shown.iban || view.paper != m_shown.paper) {
+        tIBAN->setText(QString::fromLatin1(view.iban.data(), qsizetype(view.iban.size())));
+        const QString paper = QString::fromLatin1(view.paper.data(), qsizetype(view.paper.size()));
+        // The paper form is digits and capitals, which the label holds whole; should a font make it
+        // wider, its middle gives way to an ellipsis, never its start unseen.
+        const QFontMetrics metrics = lIBANx->fontMetrics();
+        lIBANx->setText(metrics.horizontalAdvance(paper) <= lIBANx->width() ? paper : metrics.elidedText(paper, Qt::ElideMiddle, lIBANx->width()));
+    }
+    if (view.bank != m_shown.bank || m_bankLineStale)
+        showBank(view.bank);
+    if (view.note != m_shown.note)
+        showLine(lNote, view.note, twoLines(lNote->font(), fromUtf8(view.note), lNote->width()));
+    if (view.noteWarns != m_shown.noteWarns)
+        showWarning(lNote, view.noteWarns);
+    if (view.noteDetails != m_shown.noteDetails) {
+        QStringList details;
+        for (const std::string &detail : view.noteDetails)
+            details << fromUtf8(detail);
+        setDescription(lNote, m_language == account::Language::German ? QStringLiteral("Hinweis") : QStringLiteral("Note"), details.join(u'\n'));
+    }
+    m_shown = view;
 }
 
-void frmMain::showLine(QLabel *label, ShownLine &shown, const QString &text, bool warns, const std::function<QString(const QString &)> &fitted)
+void frmMain::showLine(QLabel *label, const std::string &text, const QString &fitted)
 {
-    if (text == shown.text && warns == shown.warns)
-        return;
-    if (text != shown.text) {
-        const QString fit = fitted(text);
-        if (fit != label->text())
-            label->setText(fit);
-        // A screen reader reads what is shown, whole.
-        label->setAccessibleName(text);
-    }
-    if (warns != shown.warns) {
-        QPalette palette = label->parentWidget()->palette();
-        if (warns)
-            palette.setColor(QPalette::WindowText, warningColour());
-        label->setPalette(palette);
-    }
-    shown = { text, warns };
+    if (fitted != label->text())
+        label->setText(fitted);
+    // A screen reader reads what is shown, whole.
+    label->setAccessibleName(fromUtf8(text));
 }
 
-void frmMain::showBankAndNote(const account::Answer &answer)
+void frmMain::showWarning(QLabel *label, bool warns)
 {
-    const bool german = m_language == account::Language::German;
-    const bankdata::Edition &edition = m_table->edition();
-    const auto setDescription = [](QLabel *label, const QString &caption, const QString &details) {
-        label->setToolTip(details);
-        label->setAccessibleDescription(details.isEmpty() ? caption : caption + QStringLiteral(": ") + details);
-    };
+    QPalette palette = label->parentWidget()->palette();
+    if (warns)
+        palette.setColor(QPalette::WindowText, warningColour());
+    label->setPalette(palette);
+}
 
-    // The bank line: the bank whose code is in the IBAN, as the BIC belongs to it; it and its tool
-    // tip change only with the bank (or the table).
-    const bankdata::Bank *bank = answer.bank;
-    if (!(m_bankTipFor == std::pair { m_table, bank })) {
-        m_bankTipFor = { m_table, bank };
-        // Where the data comes from, and which file of the data folders was not used and why.
-        static const bankdata::BankData builtInOnly; // until the folders are read
-        const QString source = fromUtf8(account::bankDataTip(m_bankData ? *m_bankData : builtInOnly, bankdata::Table::builtIn(), m_language));
-        QString line, details;
-        if (bank) {
-            line = fromUtf8(account::bankLine(*bank, m_language));
-            // The whole line first: a long name is elided in the line, never here.
-            QStringList lines { line };
-            for (const account::Detail &detail : account::bankDetails(*bank, edition, m_language)) {
-                if (detail.key == "bank" || detail.key == "data")
-                    continue;
-                lines << (detail.key == "place" ? fromUtf8(detail.value) : fromUtf8(detail.label) + u' ' + fromUtf8(detail.value));
-            }
-            lines << source;
-            details = lines.join(u'\n');
+void frmMain::setDescription(QLabel *label, const QString &caption, const QString &details)
+{
+    label->setToolTip(details);
+    label->setAccessibleDescription(details.isEmpty() ? caption : caption + QStringLiteral(": ") + details);
+}
+
+void frmMain::showBank(const bankdata::Bank *bank)
+{
+    m_bankLineStale = false;
+    // Where the data comes from, and which file of the data folders was not used and why.
+    static const bankdata::BankData builtInOnly; // until the folders are read
+    const QString source = fromUtf8(account::bankDataTip(m_bankData ? *m_bankData : builtInOnly, bankdata::Table::builtIn(), m_language));
+    std::string line;
+    QString details;
+    if (bank) {
+        line = account::bankLine(*bank, m_language);
+        // The whole line first: a long name is elided in the line, never here.
+        QStringList lines { fromUtf8(line) };
+        for (const account::Detail &detail : account::bankDetails(*bank, m_table->edition(), m_language)) {
+            if (detail.key == "bank" || detail.key == "data")
+                continue;
+            lines << (detail.key == "place" ? fromUtf8(detail.value) : fromUtf8(detail.label) + u' ' + fromUtf8(detail.value));
         }
-        const QFontMetrics metrics = lBank->fontMetrics();
-        showLine(lBank, m_bankLine, line, false, [&](const QString &text) { return bankLineFitted(metrics, text, lBank->width()); });
-        setDescription(lBank, QStringLiteral("Bank"), details);
+        lines << source;
+        details = lines.join(u'\n');
     }
-
-    // The note line: the most important note, with the check's verdict only once the account
-    // number is complete, so that no warning flickers while it is typed; the tool tip has them all.
-    QStringList notes;
-    bool warns = false;
-    // A pasted IBAN that differs says so first; one that is right only where nothing else is said.
-    if (!m_pastedNote.text.isEmpty() && !m_pastedNote.quiet) {
-        notes << m_pastedNote.text;
-        warns = m_pastedNote.warns;
-    }
-    for (const account::Note note : answer.noteList()) {
-        if (note == account::Note::CheckFailed && !m_accountComplete)
-            continue;
-        if (notes.isEmpty())
-            warns = account::warns(note);
-        notes << fromUtf8(account::noteText(answer, note, edition, m_language));
-    }
-    if (notes.isEmpty() && m_pastedNote.quiet)
-        notes << m_pastedNote.text;
-    const bool checkShown = answer.check != checkdigits::Result::UnknownMethod && m_accountComplete;
-    // The tool tip: every note, the rule, the check's verdict; built anew only when one changes.
-    const NoteTip tip { notes, answer.rule, checkShown ? answer.checkMethod : std::string_view() };
-    if (!(tip == m_noteTip)) {
-        QStringList tips = notes;
-        if (answer.rule >= 0)
-            tips << (german ? QStringLiteral("IBAN-Regel %1 der Bundesbank") : QStringLiteral("The Bundesbank's IBAN rule %1"))
-                        .arg(fromUtf8(account::ruleText(answer.rule, m_language)));
-        if (checkShown)
-            tips << fromUtf8(account::checkText(answer.check, answer.checkMethod, m_language));
-        setDescription(lNote, german ? QStringLiteral("Hinweis") : QStringLiteral("Note"), tips.join(u'\n'));
-        m_noteTip = tip;
-    }
-    showLine(lNote, m_noteLine, notes.value(0), warns, [&](const QString &text) { return twoLines(lNote->font(), text, lNote->width()); });
+    showLine(lBank, line, bankLineFitted(lBank->fontMetrics(), fromUtf8(line), lBank->width()));
+    setDescription(lBank, QStringLiteral("Bank"), details);
 }
 
 void frmMain::setToday(const QDate &today)
 {
     m_dayGiven = true;
     m_data = account::Data(*m_table, today.toString(Qt::ISODate).toStdString());
+    m_session.setData(m_data);
     Calc();
 }
 
@@ -533,6 +505,7 @@ void frmMain::followTheDay()
         if (m_dayGiven)
             return;
         m_data = account::Data(*m_table, QDate::currentDate().toString(Qt::ISODate).toStdString());
+        m_session.setData(m_data);
         if (isVisible())
             Calc();
         followTheDay();
@@ -549,7 +522,8 @@ void frmMain::loadUserBankData()
             return;
         m_table = &m_bankData->table(bankdata::Table::builtIn());
         m_data = account::Data(*m_table, m_data.today());
-        m_bankTipFor = { nullptr, nullptr }; // the bank's tool tip names the data anew
+        m_session.setData(m_data);
+        m_bankLineStale = true; // the bank's tool tip names the data anew
         if (isVisible())
             Calc();
     });
@@ -559,18 +533,22 @@ void frmMain::loadUserBankData()
     }));
 }
 
+account::Box frmMain::boxOf(const TextBox *box) const
+{
+    return box == tLCO ? account::Box::Country : box == tBLZ ? account::Box::BankCode : account::Box::AccountNumber;
+}
+
 void frmMain::Change(TextBox *box)
 {
     // While loading and after closing, a changed box computes nothing; nor while a pasted IBAN
-    // fills the boxes, which then computes once.
+    // fills the boxes.
     if (!isVisible() || m_pasting)
         return;
-    m_pastedNote = {};
-    if (box == tBLZ && tBLZ->text().size() == 8)
+    const QByteArray text = box->text().toUtf8();
+    const std::optional<account::Box> next = m_session.changed(boxOf(box), { text.constData(), std::size_t(text.size()) }, box->hasFocus());
+    if (next == account::Box::AccountNumber)
         tKNO->setFocus();
-    if (box == tKNO)
-        m_accountComplete = tKNO->text().size() == 10 || !tKNO->hasFocus();
-    if (box == tKNO && tKNO->text().size() == 10) {
+    if (next == account::Box::Country) {
         tLCO->setFocus();
         // Keys typed ahead reach the country box before it is selected anew.
         QCoreApplication::processEvents();
@@ -582,46 +560,34 @@ void frmMain::Change(TextBox *box)
     Calc();
 }
 
-void frmMain::pasteIban(const QString &text)
+bool frmMain::pasted(const QString &text)
 {
-    // Made for this paste: the table and the day may have changed since the last.
-    const account::IbanChecker checker(m_data);
-    const account::IbanVerdict verdict = checker.check(text.toUtf8().toStdString());
-    m_pastedNote = { fromUtf8(account::pastedIbanNote(verdict, m_language)), !verdict.accepted(), false };
-    const std::optional<account::Given> boxes = verdict.boxes();
-    if (!boxes) {
-        // Not for the boxes: only the note.
-        showLine(lNote, m_noteLine, m_pastedNote.text, m_pastedNote.warns, [&](const QString &note) { return twoLines(lNote->font(), note, lNote->width()); });
-        return;
-    }
-    m_pastedNote.quiet = verdict.accepted();
+    const QByteArray utf8 = text.toUtf8();
+    const std::optional<account::Given> boxes = m_session.pasted({ utf8.constData(), std::size_t(utf8.size()) });
+    if (!boxes)
+        return false;
     const auto latin1 = [](std::string_view box) { return QString::fromLatin1(box.data(), qsizetype(box.size())); };
     m_pasting = true;
     tLCO->setText(latin1(boxes->country));
     tBLZ->setText(latin1(boxes->bankCode));
     tKNO->setText(latin1(boxes->accountNumber));
     m_pasting = false;
-    m_accountComplete = true;
     Calc();
+    return true;
 }
 
 void frmMain::cCopyClick()
 {
-    // No IBAN may be formed for this account: nothing to copy, and the clipboard stays as it was.
-    if (tIBAN->text().isEmpty()) {
-        m_beep();
+    const account::CopyAnswer answer = m_session.copy();
+    if (answer.action == account::CopyAnswer::Action::Copy) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())));
         return;
     }
-    // A failed check digit is shown before its IBAN can be copied: the next Enter copies.
-    if (m_checkFails && !m_accountComplete) {
-        m_accountComplete = true;
-        Calc();
-        m_beep();
-        return;
-    }
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(tIBAN->text());
+    // Nothing to copy, or a warning shown first: the clipboard stays as it was.
+    Calc();
+    m_beep();
 }
 
 void frmMain::cExitClick() { close(); }

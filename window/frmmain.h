@@ -8,6 +8,7 @@
 
 #include "account.h"
 #include "notetext.h"
+#include "session.h"
 
 #include <functional>
 #include <memory>
@@ -27,12 +28,12 @@ struct BankData;
 // then runs Load: the title with the version, the position and the last inputs from the settings
 // store, English texts unless the user's language is German, and the first Calc. While the window
 // is shown, every change of an input box (typed or pasted, both through the boxes' key filter)
-// runs Calc, which shows the account's answer (account.h) for the three boxes: the IBAN in tIBAN
-// and its paper form in lIBANx where there is one (empty where there is none), the bank and BIC in
-// lBank, the most important note in lNote (the reason when there is no IBAN); a full bank code or
-// account number moves the focus on. Enter copies the IBAN, or beeps where there is none or where
-// a failed check digit has not been shown yet (it is shown then, and the next Enter copies);
-// Escape closes; every way of closing passes through Unload, which saves position and inputs. A
+// is handed to the session (account/session.h), which decides what the input means, what is shown
+// and when Enter copies; Calc shows its answer: the IBAN in tIBAN and its paper form in lIBANx
+// where there is one (empty where there is none), the bank and BIC in lBank, the most important
+// note in lNote (the reason when there is no IBAN); a full bank code or account number moves the
+// focus on. Enter copies the IBAN, or beeps where there is none or where a warning stands that
+// this Enter shows first (the next Enter copies); Escape closes; every way of closing passes through Unload, which saves position and inputs. A
 // newer bank code file in the user's data folder is read once the window is painted.
 class frmMain : public QDialog
 {
@@ -73,16 +74,18 @@ private:
     // Sets the English texts unless "UserLang" (two small letters) is "de".
     void SetLanguage(const QString &UserLang);
     void nameControlsForScreenReaders();
+    // Shows what the session answers for the present input (what changed since the last time): the
+    // IBAN in tIBAN and its paper form in lIBANx (empty where there is none), the bank and BIC in
+    // lBank, the one note that matters in lNote, and the details in their tool tips.
     void Calc();
-    // Shows the bank of "answer" in lBank, and its first note in lNote.
-    void showBankAndNote(const account::Answer &answer);
-    struct ShownLine {
-        QString text; // whole, before it is fitted into the line
-        bool warns = false;
-    };
-    // Shows "text" in "label" (whose shown text is "shown") as "fitted" makes it fit, in the warning
-    // colour or the normal one; the accessible name is the whole text.
-    void showLine(QLabel *label, ShownLine &shown, const QString &text, bool warns, const std::function<QString(const QString &)> &fitted);
+    // Shows "bank" (or none) in lBank, with its details in the tool tip.
+    void showBank(const bankdata::Bank *bank);
+    // Shows "fitted" in "label", whose accessible name is the whole "text".
+    void showLine(QLabel *label, const std::string &text, const QString &fitted);
+    // Shows "label" in the warning colour or the normal one.
+    void showWarning(QLabel *label, bool warns);
+    // Sets the tool tip of "label" to "details", and its accessible description to "caption" and them.
+    void setDescription(QLabel *label, const QString &caption, const QString &details);
     // Reads the user's bank code file in the background; a table that reads cleanly replaces the
     // built-in one.
     void loadUserBankData();
@@ -91,11 +94,13 @@ private:
     // Returns whether the window is neither minimised, maximised nor full screen.
     bool isNormalState() const;
 
-    // The Change of the input box "box": a full bank code or account number moves the focus on, then Calc.
+    account::Box boxOf(const TextBox *box) const;
+    // The Change of the input box "box": the session takes the new text, the focus moves on where it
+    // says (a full bank code or account number), then Calc.
     void Change(TextBox *box);
-    // Takes the IBAN "text" pasted into any box: one of 22 characters fills the three boxes, then
-    // one Calc; the note line says how it compares with the window's IBAN until a box changes.
-    void pasteIban(const QString &text);
+    // Hands "text", pasted or dropped into a box, to the session. Returns whether the session took
+    // it as an IBAN (it then fills the three boxes, or leaves them as they were).
+    bool pasted(const QString &text);
     void cCopyClick();
     void cExitClick();
 
@@ -121,30 +126,11 @@ private:
     // The table and the day on which its age is judged, made anew when either changes.
     account::Data m_data { bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString() };
     bool m_dayGiven = false; // set by setToday: the day no longer follows the clock
-    // Whether the account number may be judged by its check digits: not while it is being typed,
-    // only once the box is full or has been left, or Enter was pressed.
-    bool m_accountComplete = true;
-    // Whether the shown answer's account number fails its check digit.
-    bool m_checkFails = false;
-    ShownLine m_bankLine;
-    ShownLine m_noteLine;
-    // The note about the last pasted IBAN while the boxes hold what it put there; empty otherwise.
-    struct PastedNote {
-        QString text;
-        bool warns = false;
-        bool quiet = false; // shown only where the answer has no note of its own
-    };
-    PastedNote m_pastedNote;
+    // What the user gave and what it gives, decided without the window.
+    account::Session m_session { m_data, m_language };
+    account::View m_shown; // what Calc showed last
+    bool m_bankLineStale = true; // the bank line's tool tip names the data anew
     bool m_pasting = false; // the boxes are being filled from a pasted IBAN
-    struct NoteTip {
-        QStringList notes;
-        int rule = -1;
-        std::string_view rightMethod; // the method whose check passed, or empty
-        bool operator==(const NoteTip &) const = default;
-    };
-    NoteTip m_noteTip; // what the note line's tool tip says
-    // The table and bank that the bank line shows, the first nullptr until one is shown.
-    std::pair<const bankdata::Table *, const bankdata::Bank *> m_bankTipFor { nullptr, nullptr };
     QPoint m_normalPosition; // the last position in the normal state, the one that is stored
     bool m_versionSaved = false;
     bool m_painted = false;

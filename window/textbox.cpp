@@ -9,9 +9,8 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "account.h"
 #include "keyfilter.h"
-#include "reader.h"
+#include "reading.h"
 
 #include <algorithm>
 
@@ -20,9 +19,8 @@ namespace
 
 std::int16_t codeOf(QChar c) { return std::int16_t(c.unicode()); }
 
-// What the input rule drops, and blanks of every kind: nothing a pasted number means
-// ("0532 0130 00", "7009-0100").
-bool isSeparator(QChar c) { return c.isSpace() || (c.unicode() < 0x80 && account::isDropped(char(c.unicode()))); }
+// What the input rule drops: nothing a pasted number means ("0532 0130 00", "7009-0100").
+bool isSeparator(QChar c) { return account::isDropped(c.unicode()); }
 
 } // namespace
 
@@ -80,17 +78,9 @@ QString TextBox::pastedText(const QString &pasted) const
     return accepted;
 }
 
-void TextBox::setIbanPaste(std::function<void(const QString &)> taken) { m_ibanTaken = std::move(taken); }
+void TextBox::setPasteTaker(std::function<bool(const QString &)> taker) { m_pasteTaker = std::move(taker); }
 
-bool TextBox::tookIban(const QString &pasted) const
-{
-    // A copied line often brings its line break along.
-    const QString text = pasted.trimmed();
-    if (!m_ibanTaken || !iban::looksLikeIban(text.toUtf8().toStdString()))
-        return false;
-    m_ibanTaken(text);
-    return true;
-}
+bool TextBox::tookIban(const QString &pasted) const { return m_pasteTaker && m_pasteTaker(pasted); }
 
 void TextBox::pasteFiltered(QClipboard::Mode mode)
 {

@@ -16,12 +16,12 @@ enum class KeyFilter;
 // events and the committed text of input methods: dead keys, compose) pass the filter one by one,
 // each refused one with the refusal sound. Pasted text (Ctrl+V, Shift+Insert, the middle button's
 // selection, a dropped text) passes the same filter, except that blanks, tabs, line breaks and
-// the separators "-" "." "/" are dropped silently and the refusal sounds once for the whole
+// the separators "-" "." "/" are dropped silently (account/reading.h) and the refusal sounds once for the whole
 // paste; then it is cut to the room the box has left. Keys without a printable character (arrows,
 // Backspace, Delete) and code-set text are not filtered. A character typed with Alt held is left
 // to the window: it is an access key or nothing. The right-click menu is the box's own, in the
-// window's language, and pastes the same way. A pasted or dropped text that has the shape of an
-// IBAN is not filtered into the box but handed to the window, once one is set to take it.
+// window's language, and pastes the same way. A pasted or dropped text is first offered to the
+// window, once it has set a taker: what it takes (an IBAN) is not filtered into the box.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -35,9 +35,9 @@ public:
     // Inserts the text of the clipboard "mode" as the box takes pasted text (see above).
     void pasteFiltered(QClipboard::Mode mode = QClipboard::Clipboard);
 
-    // Sets "taken" to be called with every pasted or dropped text that has the shape of an IBAN,
-    // which then leaves the box as it was.
-    void setIbanPaste(std::function<void(const QString &)> taken);
+    // Sets "taker" to be offered every pasted or dropped text; when it returns true, the text is
+    // taken and the box left as it was.
+    void setPasteTaker(std::function<bool(const QString &)> taker);
 
     // The entries of the right-click menu, in their order; German until changed.
     struct MenuTexts {
@@ -61,11 +61,11 @@ private:
     QString typedText(const QString &typed) const;
     // Returns "pasted" as the filter lets it through, separators dropped, sounding once if refused.
     QString pastedText(const QString &pasted) const;
-    // Hands "pasted" to the window and returns true when it has the shape of an IBAN.
+    // Offers "pasted" to the taker and returns whether it took it.
     bool tookIban(const QString &pasted) const;
 
     std::optional<KeyFilter> m_filter;
     std::function<void()> m_refused;
-    std::function<void(const QString &)> m_ibanTaken;
+    std::function<bool(const QString &)> m_pasteTaker;
     MenuTexts m_menuTexts;
 };

@@ -97,16 +97,8 @@ TEST(Answer, BothFormsOfTheRulesIbanAndOfThePlainOne)
     EXPECT_EQ(electronic.plainPaper, a.plainPaper);
 }
 
-TEST(Answer, CleansEveryTextByOneRule)
+TEST(Answer, ReadsATextLongerThanItsFieldAsMalformed)
 {
-    EXPECT_EQ(account::clean(" 37 04-00.44/\r\n").view(), "37040044");
-    // No-break spaces, as copied from web pages and documents (U+00A0, U+202F).
-    EXPECT_EQ(account::clean("370\u00a0400\u00a044").view(), "37040044");
-    EXPECT_EQ(account::clean("0532\u202f0130\u202f00").view(), "0532013000");
-    EXPECT_EQ(account::clean("37\u00e4040044").view(), "37\u00e4040044"); // other characters stay, to be refused
-    EXPECT_EQ(account::clean("de").view(), "DE");
-    const account::CleanText longText = account::clean("12345678901234567890");
-    EXPECT_EQ(longText.size, 20u);
     // A text longer than the kept characters is never taken for a shorter one.
     EXPECT_EQ(notes(german("3704004400000000", "1")), std::vector<Note> { Note::BankCodeMalformed });
     EXPECT_EQ(notes(german("37040044", "00000000000000000532013000")), std::vector<Note> { Note::AccountMalformed });

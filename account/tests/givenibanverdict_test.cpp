@@ -94,7 +94,8 @@ const Row kRows[] = {
     { "GB42NWB160161331926819", BankIban::NotJudged, false, "IBAN aus GB: Stelle 8 muss ein Buchstabe sein", "IBAN from GB: character 8 must be a letter" },
     { "DE89370400440532013A00", BankIban::NotJudged, false, "IBAN aus DE: Stelle 20 muss eine Ziffer sein", "IBAN from DE: character 20 must be a digit" },
     { "XX46370400440532013000", BankIban::NotJudged, false, "Kein IBAN-Land: XX", "No IBAN country: XX" },
-    { "DE89-3704-0044-0532-0130-00", BankIban::NotJudged, false, "Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet",
+    { "IBAN: DE89-3704-0044-0532-0130-00", BankIban::Same, true, "g\u00fcltige IBAN aus Deutschland", "valid IBAN from Germany" },
+    { "DE89_3704_0044_0532_0130_00", BankIban::NotJudged, false, "Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet",
         "Not an IBAN: 15 to 34 letters and digits expected" },
 };
 
@@ -153,7 +154,8 @@ TEST(GivenIban, FillsTheBoxesWhenPasted)
         { "GB29NWBK60161331926819", "GB NWBK6016 1331926819" }, // zeros stay outside Germany
         { "DE89370400440532013001", "DE 37040044 532013001" }, // wrong check digits: the pair it holds
         { "AT611904300234573201", "-" }, // 20 characters
-        { "DE89-3704-0044-0532-0130-00", "-" },
+        { "DE89-3704-0044-0532-0130-00", "DE 37040044 532013000" },
+        { "DE89_3704_0044_0532_0130_00", "-" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

@@ -135,6 +135,12 @@ const SingleCase singleCases[] = {
     { "Austrian IBAN", { "AT61 1904 3002 3457 3201" }, 0, "AT611904300234573201\n", "" },
     { "Austrian IBAN one short", { "AT25190430023457320" }, 1, "", "quindle-iban: IBANs aus AT haben 20 Stellen, diese hat 19\n" },
     { "British IBAN with a digit for a letter", { "GB42NWB160161331926819" }, 1, "", "IBAN aus GB: Stelle 8 muss ein Buchstabe sein" },
+    // Read by the one rule of every input: as invoices print it, with separators, over two lines, with thin spaces.
+    { "IBAN as invoices print it", { "IBAN: DE89 3704 0044 0532 0130 00" }, 0, "DE89370400440532013000\n", "" },
+    { "IBAN with hyphens", { "IBAN-Nr. DE89-3704-0044-0532-0130-00" }, 0, "DE89370400440532013000\n", "" },
+    { "IBAN over two lines", { "DE89 3704 0044\n0532 0130 00\n" }, 0, "DE89370400440532013000\n", "" },
+    { "account with a thin space", { "23040022", "104\u2009414" }, 0, "DE29230400220010441400\n", "" },
+    { "bank code with a figure space", { "370\u2007400\u200744", "532013000" }, 0, "DE89370400440532013000\n", "" },
     { "not an IBAN", { "DE89-3704-0044" }, 2, "", "quindle-iban: Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet: \"DE89-3704-0044\"\n" },
 };
 

@@ -23,24 +23,11 @@ struct Row {
 // row shows another fault.
 const Row kRows[] = {
     { "DE89370400440532013000", Reading::Valid, "DE89370400440532013000" },
-    { "DE89 3704 0044 0532 0130 00", Reading::Valid, "DE89370400440532013000" },
-    { "de89 3704 0044 0532 0130 00", Reading::Valid, "DE89370400440532013000" },
-    { "  D E8937 04004405320130 00 ", Reading::Valid, "DE89370400440532013000" },
-    { "IBAN DE89 3704 0044 0532 0130 00", Reading::Valid, "DE89370400440532013000" },
-    { "DE89\u00a03704\u00a00044\u00a00532\u00a00130\u00a000", Reading::Valid, "DE89370400440532013000" }, // no-break spaces
-    { "DE89\u202f3704\u202f0044 0532 0130 00\u00a0", Reading::Valid, "DE89370400440532013000" },
-    { "DE89\u00a03704\u00e40044", Reading::NotAnIban, "" },
-    { " iban de89370400440532013000", Reading::Valid, "DE89370400440532013000" },
     { "DE66230400220000104414", Reading::Valid, "DE66230400220000104414" }, // right check digits, whatever the bank says
-    { "AT611904300234573201", Reading::Valid, "AT611904300234573201" },
-    { "CH9300762011623852957", Reading::Valid, "CH9300762011623852957" },
-    { "GB29 NWBK 6016 1331 9268 19", Reading::Valid, "GB29NWBK60161331926819" },
-    { "gb29nwbk60161331926819", Reading::Valid, "GB29NWBK60161331926819" },
-    { "NL91ABNA0417164300", Reading::Valid, "NL91ABNA0417164300" },
-    { "FR14 2004 1010 0505 0001 3M02 606", Reading::Valid, "FR1420041010050500013M02606" },
-    { "NO93 8601 1117 947", Reading::Valid, "NO9386011117947" }, // the shortest
-    { "BE68539007547034", Reading::Valid, "BE68539007547034" },
-    { "IT60X0542811101000000123456", Reading::Valid, "IT60X0542811101000000123456" },
+    { "AT611904300234573201", Reading::Valid, "AT611904300234573201" }, { "CH9300762011623852957", Reading::Valid, "CH9300762011623852957" },
+    { "gb29nwbk60161331926819", Reading::Valid, "GB29NWBK60161331926819" }, { "NL91ABNA0417164300", Reading::Valid, "NL91ABNA0417164300" },
+    { "NO9386011117947", Reading::Valid, "NO9386011117947" }, // the shortest
+    { "BE68539007547034", Reading::Valid, "BE68539007547034" }, { "IT60X0542811101000000123456", Reading::Valid, "IT60X0542811101000000123456" },
     { "MT84MALT011000012345MTLCAST001S", Reading::Valid, "MT84MALT011000012345MTLCAST001S" }, // 31
     { "LC55HEMM000100010012001200023015", Reading::Valid, "LC55HEMM000100010012001200023015" }, // 32
     // MOD 97-10 cannot see every change of a digit into a letter: this is CH93...1623852957 with its
@@ -52,29 +39,15 @@ const Row kRows[] = {
     { "DE89370400440532013001", Reading::WrongCheckDigits, "DE89370400440532013001" },
     { "DE89370400440532010300", Reading::WrongCheckDigits, "DE89370400440532010300" }, // two digits swapped
     { "DEAB370400440532013000", Reading::WrongCheckDigits, "DEAB370400440532013000" },
-    { "DE8937040044053201300", Reading::WrongLength, "DE8937040044053201300" },
-    { "AT25190430023457320", Reading::WrongLength, "AT25190430023457320" },
-    { "AT3319043002345732011", Reading::WrongLength, "AT3319043002345732011" },
-    { "NO9386011117947 0", Reading::WrongLength, "NO93860111179470" },
-    { "DE89370400440532013A00", Reading::WrongFormat, "DE89370400440532013A00" },
-    { "GB42NWB160161331926819", Reading::WrongFormat, "GB42NWB160161331926819" },
-    { "NL44ABN10417164300", Reading::WrongFormat, "NL44ABN10417164300" },
-    { "CH37A0762011623852957", Reading::WrongFormat, "CH37A0762011623852957" },
-    { "XX46370400440532013000", Reading::UnknownCountry, "XX46370400440532013000" },
+    { "DE8937040044053201300", Reading::WrongLength, "DE8937040044053201300" }, { "AT25190430023457320", Reading::WrongLength, "AT25190430023457320" },
+    { "AT3319043002345732011", Reading::WrongLength, "AT3319043002345732011" }, { "DE89370400440532013A00", Reading::WrongFormat, "DE89370400440532013A00" },
+    { "GB42NWB160161331926819", Reading::WrongFormat, "GB42NWB160161331926819" }, { "NL44ABN10417164300", Reading::WrongFormat, "NL44ABN10417164300" },
+    { "CH37A0762011623852957", Reading::WrongFormat, "CH37A0762011623852957" }, { "XX46370400440532013000", Reading::UnknownCountry, "XX46370400440532013000" },
     { "US64SVBKUS6S3300958879", Reading::UnknownCountry, "US64SVBKUS6S3300958879" },
     { "1289370400440532013000", Reading::UnknownCountry, "1289370400440532013000" },
     { "IBANDE89370400440532013000", Reading::UnknownCountry, "IBANDE89370400440532013000" }, // the word only with its blank
 
-    { "", Reading::NotAnIban, "" },
-    { "    ", Reading::NotAnIban, "" },
-    { "NO93 8601 1117 94", Reading::NotAnIban, "" }, // 14
     { "LC55HEMM000100010012001200023015123", Reading::NotAnIban, "" }, // 35
-    { "DE89-3704-0044-0532-0130-00", Reading::NotAnIban, "" },
-    { "DE89.3704.0044.0532.0130.00", Reading::NotAnIban, "" },
-    { "DE89\t370400440532013000", Reading::NotAnIban, "" },
-    { "DE89370400440532013000\n", Reading::NotAnIban, "" },
-    { "DÉ89370400440532013000", Reading::NotAnIban, "" },
-    { "IBAN: DE89370400440532013000", Reading::NotAnIban, "" },
 };
 
 TEST(ReadIban, JudgesEachTextByItsFirstFault)
@@ -138,33 +111,13 @@ TEST(ReadIban, RejectsEveryChangeOfOneCharacterThatTheCheckCanSee)
     }
 }
 
-TEST(ReadIban, RecognisesTheShapeOfAnIbanWhateverItsVerdict)
+TEST(ReadIban, ReadsOnlyLettersAndDigits)
 {
-    for (const char *text : { "DE89 3704 0044 0532 0130 00", "de88370400440532013000", "AT25190430023457320", "XX46370400440532013000",
-             "IBAN NO93 8601 1117 947", "GB42NWB160161331926819" }) {
+    // Blanks, separators and the word "IBAN" are the input rule's to drop (account's tests).
+    for (const char *text : { "", "DE89 3704 0044 0532 0130 00", "DE89-3704-0044-0532-0130-00", "IBAN DE89370400440532013000", "DE89370400440532013000\n",
+             "NO938601111794", "LC55HEMM000100010012001200023015123" }) {
         SCOPED_TRACE(text);
-        EXPECT_TRUE(iban::looksLikeIban(text));
-    }
-    // Account numbers and bank codes as they are pasted, and texts that are no IBAN at all.
-    for (const char *text : { "0532013000", "370 400 44", "1289370400440532013000", "DEAB370400440532013000", "D889370400440532013000", "DE89 3704 0044 05",
-             "DE89-3704-0044-0532-0130-00", "LC55HEMM000100010012001200023015123", "" }) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(iban::looksLikeIban(text));
-    }
-}
-
-TEST(ReadIban, ThePaperFormReadsBackAsTheSameIban)
-{
-    for (const Row &row : kRows) {
-        if (row.reading != Reading::Valid)
-            continue;
-        const std::string electronic(iban::readIban(row.text).electronic());
-        const std::string paper = iban::paperForm(electronic);
-        SCOPED_TRACE(paper);
-        EXPECT_EQ(paper.size(), electronic.size() + (electronic.size() - 1) / 4);
-        EXPECT_NE(paper.back(), ' ');
-        EXPECT_EQ(iban::readIban(paper).electronic(), electronic);
-        EXPECT_TRUE(iban::readIban(paper).valid());
+        EXPECT_EQ(iban::readIban(text).reading, Reading::NotAnIban);
     }
     EXPECT_EQ(iban::paperForm("AT611904300234573201"), "AT61 1904 3002 3457 3201");
     EXPECT_EQ(iban::paperForm("NO9386011117947"), "NO93 8601 1117 947");

@@ -452,8 +452,8 @@ void BankLinesTest::enterCopiesWhatTheCommandLinePrints()
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         m_beeps = 0;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        // A failed check not yet shown (the account box still being typed in) stops the first Enter.
-        if (c.checkFails && c.accountNumber.size() < 10) {
+        // A failed check stops the first Enter, whatever the account's length, and is shown.
+        if (c.checkFails) {
             QVERIFY2(QGuiApplication::clipboard()->text() == QStringLiteral("before"), name);
             QVERIFY2(label("lNote")->text().startsWith(QStringLiteral("Konto-Nummer ung")), name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -461,7 +461,7 @@ void BankLinesTest::enterCopiesWhatTheCommandLinePrints()
         const QString copied = c.iban.empty() ? QStringLiteral("before") : QString::fromStdString(c.iban);
         QVERIFY2(QGuiApplication::clipboard()->text() == copied, name + " copied " + QGuiApplication::clipboard()->text().toLatin1());
         QVERIFY2(box("tIBAN")->text() == QString::fromStdString(c.iban), name);
-        QVERIFY2((m_beeps > 0) == (c.iban.empty() || (c.checkFails && c.accountNumber.size() < 10)), name);
+        QVERIFY2((m_beeps > 0) == (c.iban.empty() || c.checkFails), name);
         // Without an IBAN the note line says why.
         QVERIFY2(!c.iban.empty() || !label("lNote")->text().isEmpty(), name);
     }

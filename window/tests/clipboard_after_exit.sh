@@ -50,13 +50,13 @@ expect_servers() {
 start_xvfb "$work" -screen 0 800x600x24 || fail "no X server"
 
 # Without a clipboard manager: read at once after the end, the IBAN is there.
-copy_and_close 700901001234567890
-[ "$(clipboard)" = "DE08700901001234567890" ] || fail "after the end the clipboard holds '$(clipboard)'"
+copy_and_close 700901001234567897
+[ "$(clipboard)" = "DE13700901001234567897" ] || fail "after the end the clipboard holds '$(clipboard)'"
 expect_servers 1 "after the first copy"
 first=$(servers)
 # A second copy replaces the first: the older server ends.
-copy_and_close 700901009999999999
-[ "$(clipboard)" = "DE27700901009999999999" ] || fail "after the second end the clipboard holds '$(clipboard)'"
+copy_and_close 700901009999999994
+[ "$(clipboard)" = "DE65700901009999999994" ] || fail "after the second end the clipboard holds '$(clipboard)'"
 expect_servers 1 "after the second copy"
 [ "$(servers)" != "$first" ] || fail "the first server still runs"
 # Another program takes the clipboard: the server ends.
@@ -66,11 +66,11 @@ expect_servers 0 "once another program took the clipboard"
 echo "without a clipboard manager: kept, replaced, given up"
 
 # The server ends on SIGTERM, and with the X server (the session).
-copy_and_close 700901001234567890
+copy_and_close 700901001234567897
 expect_servers 1 "after a copy"
 kill -TERM "$(servers)"
 expect_servers 0 "after SIGTERM"
-copy_and_close 700901001234567890
+copy_and_close 700901001234567897
 expect_servers 1 "after a copy"
 server=$(servers)
 stop_xvfb
@@ -90,7 +90,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 xdotool search --classname xfce4-clipman >/dev/null 2>&1 || fail "the clipboard manager did not start: $(cat "$work/manager.log")"
-copy_and_close 700901001111111111
-[ "$(clipboard)" = "DE15700901001111111111" ] || fail "with a clipboard manager the clipboard holds '$(clipboard)'"
+copy_and_close 700901001111111116
+[ "$(clipboard)" = "DE74700901001111111116" ] || fail "with a clipboard manager the clipboard holds '$(clipboard)'"
 expect_servers 0 "beside a clipboard manager"
 echo "with a clipboard manager: kept by the manager"

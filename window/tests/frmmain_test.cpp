@@ -558,12 +558,12 @@ void FrmMainTest::fullBankCodeAndAccountMoveTheFocus()
     QCOMPARE(account->selectedText(), QStringLiteral("55"));
 
     // WHEN typing the account number over the selection: the tenth character moves to the country
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234567890"));
-    QCOMPARE(account->text(), QStringLiteral("1234567890"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234567897"));
+    QCOMPARE(account->text(), QStringLiteral("1234567897"));
     QCOMPARE(QApplication::focusWidget(), country);
     QCOMPARE(country->selectedText(), QStringLiteral("DE"));
-    QCOMPARE(iban->text(), QStringLiteral("DE08700901001234567890"));
-    QCOMPARE(child<QLabel>("lIBANx")->text(), QStringLiteral("DE08 7009 0100 1234 5678 90"));
+    QCOMPARE(iban->text(), QStringLiteral("DE13700901001234567897"));
+    QCOMPARE(child<QLabel>("lIBANx")->text(), QStringLiteral("DE13 7009 0100 1234 5678 97"));
 
     // WHEN typing a country code: it replaces the old one, recomputes and keeps the focus
     QTest::keyClicks(country, QStringLiteral("gb"));
@@ -600,7 +600,7 @@ void FrmMainTest::tabOrderSelectsWholeTexts()
     start();
     const char *order[] = { "tKNO", "tLCO", "tIBAN", "cCopy", "cExit", "tBLZ" };
     box("tBLZ")->setText(QStringLiteral("70090100"));
-    box("tKNO")->setText(QStringLiteral("1234567890"));
+    box("tKNO")->setText(QStringLiteral("1234567897"));
     box("tBLZ")->setFocus();
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -610,7 +610,7 @@ void FrmMainTest::tabOrderSelectsWholeTexts()
     }
     // Focus that arrives by code selects the whole text as well.
     box("tIBAN")->setFocus();
-    QCOMPARE(box("tIBAN")->selectedText(), QStringLiteral("DE08700901001234567890"));
+    QCOMPARE(box("tIBAN")->selectedText(), QStringLiteral("DE13700901001234567897"));
 }
 
 void FrmMainTest::ibanBoxRefusesEdits()
@@ -631,19 +631,19 @@ void FrmMainTest::enterCopiesTheIban()
 {
     start();
     box("tBLZ")->setText(QStringLiteral("70090100"));
-    box("tKNO")->setText(QStringLiteral("1234567890"));
+    box("tKNO")->setText(QStringLiteral("1234567897"));
     box("tLCO")->setText(QStringLiteral("DE"));
     for (const char *name : { "tBLZ", "tKNO", "tLCO", "tIBAN" }) {
         QGuiApplication::clipboard()->clear();
         box(name)->setFocus();
         QTest::keyClick(box(name), Qt::Key_Return);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE08700901001234567890"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE13700901001234567897"));
     }
     // Alt+K, the access key of the copy button
-    box("tKNO")->setText(QStringLiteral("1"));
+    box("tKNO")->setText(QStringLiteral("19"));
     // (an access key clicks its button the way a click looks: after a short press)
     QTest::keyClick(m_window.get(), Qt::Key_K, Qt::AltModifier);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE35700901000000000001"));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE34700901000000000019"));
     QVERIFY(m_window->isVisible());
 }
 
@@ -752,7 +752,7 @@ void FrmMainTest::paperFormIsNeverCutUnseen_data()
     QTest::addColumn<QString>("country");
     QTest::addColumn<bool>("elided");
     QTest::newRow("digits") << "70090100"
-                            << "1234567890"
+                            << "1234567897"
                             << "DE" << false;
     QTest::newRow("capitals of a British account part") << "NWBK6016"
                                                         << "1331926819"
@@ -807,7 +807,7 @@ void FrmMainTest::restartRestoresPositionAndInputs()
 {
     start();
     box("tBLZ")->setText(QStringLiteral("70090100"));
-    box("tKNO")->setText(QStringLiteral("1234567890"));
+    box("tKNO")->setText(QStringLiteral("1234567897"));
     box("tLCO")->setText(QString());
     m_window->move(-100, 50);
     m_window->close();
@@ -818,7 +818,7 @@ void FrmMainTest::restartRestoresPositionAndInputs()
     start();
     QCOMPARE(m_window->pos(), QPoint(-100, 50));
     QCOMPARE(box("tBLZ")->text(), QStringLiteral("70090100"));
-    QCOMPARE(box("tKNO")->text(), QStringLiteral("1234567890"));
+    QCOMPARE(box("tKNO")->text(), QStringLiteral("1234567897"));
     QCOMPARE(box("tLCO")->text(), QString()); // an empty text is not an absent key
     QCOMPARE(box("tIBAN")->text(), QString()); // and no country, no IBAN
 }
@@ -827,7 +827,7 @@ void FrmMainTest::loadingMovesNoFocusAndComputesOnce()
 {
     // Restored inputs of full length and longer than the boxes, unfiltered.
     storeSetting(QStringLiteral("Last.BLZ"), QStringLiteral("70090100999"));
-    storeSetting(QStringLiteral("Last.KNO"), QStringLiteral("1234567890"));
+    storeSetting(QStringLiteral("Last.KNO"), QStringLiteral("1234567897"));
     storeSetting(QStringLiteral("Last.LCO"), QStringLiteral("de"));
     // The language is asked for after the inputs are restored and before Calc: at that moment the
     // outputs still show their design-time texts, so nothing has been computed yet.
@@ -844,7 +844,7 @@ void FrmMainTest::loadingMovesNoFocusAndComputesOnce()
     QCOMPARE(paperWhileLoading, QStringLiteral("..."));
     QCOMPARE(box("tBLZ")->text(), QStringLiteral("70090100"));
     QCOMPARE(box("tLCO")->text(), QStringLiteral("de"));
-    QCOMPARE(box("tIBAN")->text(), QStringLiteral("DE08700901001234567890")); // read as every input is
+    QCOMPARE(box("tIBAN")->text(), QStringLiteral("DE13700901001234567897")); // read as every input is
 
     m_window->show();
     m_window->activateWindow();
@@ -896,9 +896,9 @@ void FrmMainTest::language()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Quindle  v" QUINDLE_VERSION_TEXT));
     // The English access keys: Alt+T copies, Alt+C closes.
     box("tBLZ")->setText(QStringLiteral("70090100"));
-    box("tKNO")->setText(QStringLiteral("1234567890"));
+    box("tKNO")->setText(QStringLiteral("1234567897"));
     QTest::keyClick(m_window.get(), Qt::Key_T, Qt::AltModifier);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE08700901001234567890"));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE13700901001234567897"));
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!m_window->isVisible());
 }

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Pastes IBANs into the built program in a real X server (Xvfb) with real key events and the real
 # clipboard: Ctrl+V into the bank code box, Shift+Insert into the account box, the middle button's
-# selection into the country box. A 22-character IBAN fills the three boxes, and Enter copies the
-# bank's IBAN for that account; an IBAN of another length leaves the boxes as they were.
+# selection into the country box. A valid 22-character IBAN fills the three boxes, and Enter copies
+# the bank's IBAN for that account (the second Enter where the first shows a warning); an IBAN with
+# one character mistyped is never turned into another: nothing is copied.
 # Usage: iban_paste_xvfb.sh path/to/quindle
 set -euo pipefail
 quindle=$(realpath "$1")
@@ -20,12 +21,24 @@ copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after pasting DE89 3704 0044 0532 0130 00"
 echo "Ctrl+V: the pasted IBAN is the bank's"
 
-# The plain computation for a Commerzbank account, which its rule pads: Enter copies the bank's.
+# One digit of the account mistyped: the check digits catch it, and Enter copies nothing, twice.
+printf 'DE89370400440532013001' | xclip -selection clipboard 2>/dev/null
+xdotool key ctrl+v
+copied=$(clipboard_after)
+[ -z "$copied" ] || fail "the first Enter copied '$copied' after pasting DE89370400440532013001"
+copied=$(clipboard_after)
+[ -z "$copied" ] || fail "the second Enter copied '$copied' after pasting DE89370400440532013001"
+echo "Ctrl+V: a mistyped IBAN is not turned into another"
+
+# The plain computation for a Commerzbank account, which its rule pads: the first Enter shows that
+# it is not the bank's IBAN, the second copies the bank's.
 printf 'de66230400220000104414' | xclip -selection clipboard 2>/dev/null
 xdotool key Tab shift+Insert
 copied=$(clipboard_after)
+[ -z "$copied" ] || fail "the first Enter copied '$copied' past the warning on DE66230400220000104414"
+copied=$(clipboard_after)
 [ "$copied" = "DE29230400220010441400" ] || fail "clipboard holds '$copied' after pasting the plain DE66230400220000104414"
-echo "Shift+Insert: the bank's IBAN in place of the plain one"
+echo "Shift+Insert: the bank's IBAN in place of the plain one, on the second Enter"
 
 # The middle button pastes the selection into the country box (3300 by 480 twips in the frame).
 printf 'DE19 2307 0700 0005 6002 00' | xclip -selection primary 2>/dev/null
@@ -34,12 +47,12 @@ copied=$(clipboard_after)
 [ "$copied" = "DE19230707000005600200" ] || fail "clipboard holds '$copied' after pasting DE19 2307 0700 0005 6002 00"
 echo "middle button: a rule's IBAN kept"
 
-# An Austrian IBAN has 20 characters: the boxes stay, and so does the IBAN that Enter copies.
+# An Austrian IBAN has 20 characters: the boxes stay, and Enter copies the pasted IBAN as it is.
 printf 'AT61 1904 3002 3457 3201' | xclip -selection clipboard 2>/dev/null
 xdotool key ctrl+v
 copied=$(clipboard_after)
-[ "$copied" = "DE19230707000005600200" ] || fail "clipboard holds '$copied' after pasting an Austrian IBAN"
-echo "another length: the boxes stay"
+[ "$copied" = "AT611904300234573201" ] || fail "clipboard holds '$copied' after pasting an Austrian IBAN"
+echo "another length: copied as it is"
 
 xdotool key Escape
 expect_end

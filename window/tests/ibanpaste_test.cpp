@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "droptext.h"
+#include "sessioncases.h"
 #include "textbox.h"
 
 #include <memory>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void noteComparesThePastedIban_data();
     void noteComparesThePastedIban();
     void enterCopiesTheBanksIbanAndTheNextKeyEndsTheNote();
+    void showsAndCopiesWhatTheSessionAnswers();
 
 private:
     void start();
@@ -130,10 +132,11 @@ void IbanPasteTest::noteComparesThePastedIban_data()
                                     << "DE 23040022 104414"
                                     << "DE29230400220010441400"
                                     << "Nicht die IBAN der Bank: Die Bank bildet f\u00fcr dieses Konto DE29 2304 0022 0010 4414 00 (IBAN-Regel 0005)";
+    // An IBAN that fails is never turned into another: the boxes stay, nothing is shown to copy.
     QTest::newRow("wrong check digits") << "DE88 3704 0044 0532 0130 00"
-                                        << "DE 37040044 532013000"
-                                        << "DE89370400440532013000"
-                                        << "Pr\u00fcfziffer der IBAN falsch";
+                                        << "DE 20050550 1501832"
+                                        << ""
+                                        << "DE88 3704 0044 0532 0130 00: Pr\u00fcfziffer falsch, ein Zeichen ist falsch abgeschrieben";
     // The bank's IBAN for 56002, whose own rule note the window shows.
     QTest::newRow("the bank's, from another account") << "DE19230707000005600200"
                                                       << "DE 23070700 56002"
@@ -145,12 +148,12 @@ void IbanPasteTest::noteComparesThePastedIban_data()
                                                          << "Eingef\u00fcgte IBAN stimmt";
     QTest::newRow("another length: the boxes stay") << "AT61 1904 3002 3457 3201"
                                                     << "DE 20050550 1501832"
-                                                    << "DE19200505500001501832"
+                                                    << "AT611904300234573201"
                                                     << "AT61 1904 3002 3457 3201: g\u00fcltige IBAN aus \u00d6sterreich";
     QTest::newRow("another length, wrong") << "AT62 1904 3002 3457 3201"
                                            << "DE 20050550 1501832"
-                                           << "DE19200505500001501832"
-                                           << "AT62 1904 3002 3457 3201: Pr\u00fcfziffer der IBAN falsch";
+                                           << ""
+                                           << "AT62 1904 3002 3457 3201: Pr\u00fcfziffer falsch, ein Zeichen ist falsch abgeschrieben";
 }
 
 void IbanPasteTest::noteComparesThePastedIban()
@@ -172,6 +175,11 @@ void IbanPasteTest::enterCopiesTheBanksIbanAndTheNextKeyEndsTheNote()
 {
     start();
     paste(box("tBLZ"), QStringLiteral("Ctrl+V"), QStringLiteral("DE66 2304 0022 0000 1044 14"));
+    // The first Enter beeps past the warning, the second copies.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(m_beeps, 1);
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE29230400220010441400"));
     QVERIFY(note().startsWith(QStringLiteral("Nicht die IBAN der Bank")));
@@ -181,6 +189,55 @@ void IbanPasteTest::enterCopiesTheBanksIbanAndTheNextKeyEndsTheNote()
     QTest::keyClick(box("tKNO"), Qt::Key_Backspace);
     QCOMPARE(box("tKNO")->text(), QStringLiteral("10441"));
     QVERIFY(!note().startsWith(QStringLiteral("Nicht die IBAN der Bank")));
+}
+
+void IbanPasteTest::showsAndCopiesWhatTheSessionAnswers()
+{
+    // The session's table of steps (account's tests), played with real keys on the real widgets.
+    using sessioncases::Action;
+    const auto boxFor = [this](sessioncases::Box which) {
+        return box(which == sessioncases::Box::Country ? "tLCO" : which == sessioncases::Box::BankCode ? "tBLZ" : "tKNO");
+    };
+    for (const sessioncases::Case &sequence : sessioncases::cases()) {
+        start();
+        for (QLineEdit *input : { box("tLCO"), box("tBLZ"), box("tKNO") })
+            input->clear();
+        box("tLCO")->setText(QStringLiteral("DE"));
+        box("tBLZ")->setFocus();
+        for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
+            const sessioncases::Step &step = sequence.steps[i];
+            const QByteArray where = QByteArray(sequence.name) + ", step " + QByteArray::number(qsizetype(i + 1));
+            const QString text = QString::fromUtf8(step.text ? step.text : "");
+            QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+            switch (step.action) {
+            case Action::Type:
+                boxFor(step.box)->setFocus();
+                boxFor(step.box)->selectAll();
+                QTest::keyClicks(boxFor(step.box), text);
+                break;
+            case Action::Paste:
+                paste(boxFor(step.box), QStringLiteral("Ctrl+V"), text);
+                break;
+            case Action::Leave:
+                QTest::keyClick(box("tKNO"), Qt::Key_Tab);
+                break;
+            case Action::Copy:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                break;
+            }
+            QVERIFY2(box("tIBAN")->text() == QLatin1String(step.iban), where + ": shows " + box("tIBAN")->text().toLatin1());
+            const QString shownNote = note();
+            QVERIFY2(step.note ? shownNote.contains(QString::fromUtf8(step.note)) : shownNote.isEmpty(), where + ": note " + shownNote.toUtf8());
+            const bool warns = m_window->findChild<QLabel *>(QStringLiteral("lNote"))->palette().color(QPalette::WindowText)
+                != m_window->palette().color(QPalette::WindowText);
+            QVERIFY2(warns == step.warns, where + ": warning colour");
+            if (step.copied) {
+                const QString copied = *step.copied ? QString::fromLatin1(step.copied) : QStringLiteral("before");
+                QVERIFY2(QGuiApplication::clipboard()->text() == copied, where + ": copied " + QGuiApplication::clipboard()->text().toLatin1());
+            }
+        }
+        m_window.reset();
+    }
 }
 
 QTEST_MAIN(IbanPasteTest)

@@ -85,19 +85,19 @@ start_program
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Quindle  v$version" ] || fail "title is '$title'"
 xdotool type --delay 100 "70090100"
-xdotool type --delay 100 "1234567890"
+xdotool type --delay 100 "1234567897"
 copied=$(clipboard_after Return)
-[ "$copied" = DE08700901001234567890 ] || fail "clipboard holds '$copied' after the German account"
+[ "$copied" = DE13700901001234567897 ] || fail "clipboard holds '$copied' after the German account"
 copied=$(clipboard_after alt+k)
-[ "$copied" = DE08700901001234567890 ] || fail "Alt+K copied '$copied' in the German window"
+[ "$copied" = DE13700901001234567897 ] || fail "Alt+K copied '$copied' in the German window"
 xdotool windowmove --sync "$window" 100 50
 sleep 0.3
 xdotool key Escape
 expect_end
 copied=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-[ "$copied" = DE08700901001234567890 ] || fail "after the end the clipboard holds '$copied'"
+[ "$copied" = DE13700901001234567897 ] || fail "after the end the clipboard holds '$copied'"
 expect_setting Last.BLZ 70090100
-expect_setting Last.KNO 1234567890
+expect_setting Last.KNO 1234567897
 expect_setting Last.LCO DE
 expect_setting Win.Left 100
 echo "German: typed, copied with Enter and Alt+K, closed with Escape, settings in the registry"
@@ -107,7 +107,7 @@ start_program
 position=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([-0-9]*,[-0-9]*\).*/\1/p')
 [ "$position" = "100,50" ] || fail "the window opened at $position, not 100,50"
 copied=$(clipboard_after Return)
-[ "$copied" = DE08700901001234567890 ] || fail "clipboard holds '$copied' after the restart"
+[ "$copied" = DE13700901001234567897 ] || fail "clipboard holds '$copied' after the restart"
 echo "German: inputs, IBAN and position restored"
 
 # The lines, each account complete and its box left (Tab): a plain account names its bank and
@@ -121,18 +121,33 @@ copied=$(clipboard_after Return)
 expect_line bank text "rule account"
 expect_line note text "rule account"
 type_account 20050550 1501842
-copied=$(clipboard_after Return)
-[ "$copied" = DE40200505500001501842 ] || fail "the account failing its check copied '$copied'"
 expect_line note red "failed check"
+copied=$(clipboard_after Return)
+[ -z "$copied" ] || fail "the first Enter copied '$copied' past the failed check"
+copied=$(clipboard_after Return)
+[ "$copied" = DE40200505500001501842 ] || fail "the account failing its check copied '$copied' on the second Enter"
+echo "German: bank and note lines of a plain account, a rule and a failed check, copied on the second Enter"
+
+# An IBAN pasted with one digit of the account mistyped is not turned into another: the boxes stay,
+# the note is red, and Enter copies nothing until a box changes.
+printf 'DE89370400440532013001' | xclip -selection clipboard 2>/dev/null
+sleep 0.3
+xdotool key ctrl+v
+expect_line note red "mistyped IBAN pasted"
+copied=$(clipboard_after Return)
+[ -z "$copied" ] || fail "Enter copied '$copied' after pasting DE89370400440532013001"
 xdotool key Escape
 expect_end
-echo "German: bank and note lines of a plain account, a rule and a failed check"
+echo "German: a mistyped IBAN pasted is refused"
 
 # English: Alt+T copies, Alt+K (German only) does not.
 set_wine_language en
 start_program
 copied=$(clipboard_after alt+k)
 [ -z "$copied" ] || fail "Alt+K copied '$copied' in the English window"
+# The restored account fails its check: the first Alt+T shows the warning, the second copies.
+copied=$(clipboard_after alt+t)
+[ -z "$copied" ] || fail "the first Alt+T copied '$copied' past the failed check"
 copied=$(clipboard_after alt+t)
 [ "$copied" = DE40200505500001501842 ] || fail "Alt+T copied '$copied' in the English window"
 xdotool key Escape

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "session.h"
+
+#include "givenibantext.h"
+#include "iban.h"
+#include "notetext.h"
+
+namespace account
+{
+
+namespace
+{
+
+std::string text(std::span<const char> characters) { return { characters.data(), characters.size() }; }
+
+} // namespace
+
+Session::Session(const Data &data, Language language)
+    : m_data(data)
+    , m_language(language)
+{
+    update();
+}
+
+void Session::restore(const Given &boxes)
+{
+    m_country = boxes.country;
+    m_bankCode = boxes.bankCode;
+    m_accountNumber = boxes.accountNumber;
+    m_pasted.reset();
+    m_accountComplete = true;
+    m_warningShown = false;
+    update();
+}
+
+void Session::setData(const Data &data)
+{
+    m_data = data;
+    update();
+}
+
+void Session::setLanguage(Language language)
+{
+    m_language = language;
+    update();
+}
+
+std::optional<Box> Session::changed(Box box, std::string_view text, bool boxHasFocus)
+{
+    std::optional<Box> next;
+    switch (box) {
+    case Box::Country:
+        m_country = text;
+        break;
+    case Box::BankCode:
+        m_bankCode = text;
+        if (text.size() == 8)
+            next = Box::AccountNumber;
+        break;
+    case Box::AccountNumber:
+        m_accountNumber = text;
+        m_accountComplete = text.size() == 10 || !boxHasFocus;
+        if (text.size() == 10)
+            next = Box::Country;
+        break;
+    }
+    m_pasted.reset();
+    m_warningShown = false;
+    update();
+    return next;
+}
+
+void Session::left(Box box)
+{
+    if (box != Box::AccountNumber || m_accountComplete)
+        return;
+    m_accountComplete = true;
+    update();
+}
+
+std::optional<Given> Session::pasted(std::string_view text)
+{
+    if (!looksLikeIban(text))
+        return std::nullopt;
+    // Made for this paste: the table and the day may have changed since the last.
+    const IbanChecker checker(m_data);
+    m_pasted = checker.check(text);
+    m_warningShown = false;
+    // Only a valid IBAN goes into the boxes: one that fails is never turned into another.
+    const std::optional<Given> boxes = m_pasted->given.valid() ? m_pasted->boxes() : std::nullopt;
+    m_pastedFilledBoxes = boxes.has_value();
+    if (boxes) {
+        m_country = boxes->country;
+        m_bankCode = boxes->bankCode;
+        m_accountNumber = boxes->accountNumber;
+        m_accountComplete = true;
+    }
+    update();
+    return Given { m_country, m_bankCode, m_accountNumber };
+}
+
+bool Session::warnsBeforeCopy() const { return (m_pasted && m_pasted->notTheBanks()) || m_answer.has(Note::CheckFailed); }
+
+CopyAnswer Session::copy()
+{
+    if (m_view.iban.empty())
+        return { CopyAnswer::Action::Refuse, {} };
+    if (warnsBeforeCopy() && !m_warningShown) {
+        m_warningShown = true;
+        m_accountComplete = true;
+        update();
+        return { CopyAnswer::Action::ShowWarning, {} };
+    }
+    return { CopyAnswer::Action::Copy, m_view.iban };
+}
+
+void Session::update()
+{
+    const bankdata::Edition &edition = m_data.table().edition();
+    View view;
+    // A pasted IBAN that did not go into the boxes is all there is to show: the IBAN itself where it
+    // is valid, else only what is wrong with it.
+    if (m_pasted && !m_pastedFilledBoxes) {
+        view.note = pastedIbanNote(*m_pasted, m_language);
+        view.noteWarns = !m_pasted->accepted();
+        view.noteDetails = { view.note };
+        if (m_pasted->accepted()) {
+            view.iban = m_pasted->given.electronic();
+            view.paper = iban::paperForm(view.iban);
+        }
+        m_answer = {};
+        m_view = std::move(view);
+        return;
+    }
+
+    m_answer = answer(m_data, { m_country, m_bankCode, m_accountNumber });
+    const Answer &a = m_answer;
+    if (a.withIban) {
+        view.iban = text(a.iban);
+        view.paper = text(a.paper);
+    }
+    view.bank = a.bank;
+    // A pasted IBAN that differs says so first; one that is right only where nothing else is said.
+    const bool pastedQuietly = m_pasted && m_pasted->accepted();
+    if (m_pasted && !pastedQuietly) {
+        view.noteDetails.push_back(pastedIbanNote(*m_pasted, m_language));
+        view.noteWarns = true;
+    }
+    for (const Note note : a.noteList()) {
+        if (note == Note::CheckFailed && !m_accountComplete)
+            continue;
+        if (view.noteDetails.empty())
+            view.noteWarns = warns(note);
+        view.noteDetails.push_back(noteText(a, note, edition, m_language));
+    }
+    if (view.noteDetails.empty() && pastedQuietly)
+        view.noteDetails.push_back(pastedIbanNote(*m_pasted, m_language));
+    if (!view.noteDetails.empty())
+        view.note = view.noteDetails.front();
+    const bool german = m_language == Language::German;
+    if (a.rule >= 0)
+        view.noteDetails.push_back((german ? "IBAN-Regel " : "The Bundesbank's IBAN rule ") + ruleText(a.rule, m_language) + (german ? " der Bundesbank" : ""));
+    if (a.check != checkdigits::Result::UnknownMethod && m_accountComplete)
+        view.noteDetails.push_back(checkText(a.check, a.checkMethod, m_language));
+    m_view = std::move(view);
+}
+
+} // namespace account

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "account.h"
+#include "givenibanverdict.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The interaction of the window, without the window: what the user gave (the three boxes' texts, a
+// pasted IBAN and its verdict, whether the current warning has been shown), the events that change
+// it, and what is to be shown and copied after each. The window forwards its events here and paints
+// `view()`; it decides nothing itself, as a calculator's keys leave the sums to its engine.
+//
+// The policy: a pasted IBAN is never turned into another one (an IBAN that fails leaves the boxes
+// as they were, and nothing can be copied until a box changes); the first copy asked for past a
+// warning (a failed check digit, a pasted IBAN that is not the bank's) shows the warning, beeps and
+// copies nothing, and the second on the unchanged input copies; a check digit is judged only once
+// the account number is complete (ten characters, or its box left), so that no warning flickers
+// while it is typed.
+namespace account
+{
+
+enum class Box { Country, BankCode, AccountNumber };
+
+// What the window shows.
+struct View {
+    std::string iban; // the electronic form, or empty where there is no IBAN to copy
+    std::string paper; // its paper form
+    const bankdata::Bank *bank = nullptr; // the bank line's bank: the one in the IBAN, else the one entered
+    std::string note; // the note line: the one thing the user must know, or empty
+    bool noteWarns = false; // the note line in the warning colour
+    std::vector<std::string> noteDetails; // the note line's details: every note, the rule, the check's verdict
+
+    bool operator==(const View &) const = default;
+};
+
+// The answer to a request to copy (Enter, or the copy button).
+struct CopyAnswer {
+    enum class Action {
+        Copy, // copy "iban"
+        ShowWarning, // the warning is shown now: beep, copy nothing
+        Refuse, // there is nothing to copy: beep
+    };
+    Action action = Action::Refuse;
+    std::string iban;
+};
+
+class Session
+{
+public:
+    // Starts with the bank data and day of "data" and the words of "language", and empty boxes but
+    // the country, DE.
+    Session(const Data &data, Language language);
+
+    // Sets what the boxes hold when the window opens, as a user left them.
+    void restore(const Given &boxes);
+    // Replaces the bank data or the day.
+    void setData(const Data &data);
+    void setLanguage(Language language);
+
+    // The text of "box" changed to "text" (typed, cut, or a paste that is no IBAN), and the box has
+    // the focus or not. Returns the box the focus moves on to, when "box" is now full.
+    std::optional<Box> changed(Box box, std::string_view text, bool boxHasFocus);
+    // "box" lost the focus.
+    void left(Box box);
+    // Text was pasted or dropped into a box. Returns the three boxes' texts after it when it is
+    // taken as an IBAN (they may be unchanged), or nothing when the box takes it as typed text.
+    std::optional<Given> pasted(std::string_view text);
+    // The user asks for the IBAN to be copied.
+    CopyAnswer copy();
+
+    const View &view() const { return m_view; }
+
+private:
+    // Makes the view anew from what the user gave.
+    void update();
+    // Whether the shown IBAN carries a warning that must be seen before it is copied.
+    bool warnsBeforeCopy() const;
+
+    Data m_data;
+    Language m_language;
+    std::string m_country = "DE";
+    std::string m_bankCode;
+    std::string m_accountNumber;
+    // The last pasted IBAN until a box changes, and whether it filled the boxes.
+    std::optional<IbanVerdict> m_pasted;
+    bool m_pastedFilledBoxes = false;
+    bool m_accountComplete = true;
+    bool m_warningShown = false; // a copy was refused for the warning: the next copies
+    Answer m_answer; // for the boxes
+    View m_view;
+};
+
+} // namespace account

@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Sequences of what a user does in the window, and what is shown and copied after each step: run
+// on the session alone (session_test.cpp) and through the real window's widgets (the window's
+// tests), so that the window shows exactly what the session answers. German words; the day on which
+// the built-in data is current.
+
+#include <vector>
+
+namespace sessioncases
+{
+
+enum class Action {
+    Type, // gives the box the focus (which selects its text) and types "text" key by key
+    Paste, // pastes "text" into the box (Ctrl+V), which has the focus
+    Leave, // moves the focus out of the account box (Tab)
+    Copy, // presses Enter
+};
+
+enum class Box { Country, BankCode, AccountNumber };
+
+struct Step {
+    Action action;
+    Box box;
+    const char *text;
+    const char *iban; // the electronic form shown after the step, "" for none
+    const char *note; // a part of the note line after the step, nullptr where it is empty
+    bool warns; // the note line in the warning colour
+    const char *copied = nullptr; // for Copy: the IBAN copied, "" for a beep that copies nothing
+};
+
+struct Case {
+    const char *name;
+    std::vector<Step> steps;
+};
+
+constexpr const char *kBanksIban = "DE89370400440532013000";
+constexpr const char *kFailingAccountsIban = "DE59370400440532031000"; // 0532031000 fails its check digit
+constexpr const char *kCheckWarning = "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank";
+
+inline const std::vector<Case> &cases()
+{
+    using enum Action;
+    static const std::vector<Case> table = {
+        { "an IBAN pasted with one digit mistyped is refused, not turned into another",
+            {
+                { Type, Box::BankCode, "37040044", "", "Konto-Nummer fehlt", false },
+                { Type, Box::AccountNumber, "532013000", kBanksIban, nullptr, false },
+                { Paste, Box::AccountNumber, "DE89370400440532013001", "", "DE89 3704 0044 0532 0130 01: Pr\u00fcfziffer falsch", true },
+                { Copy, Box::AccountNumber, nullptr, "", "Pr\u00fcfziffer falsch", true, "" },
+                { Copy, Box::AccountNumber, nullptr, "", "Pr\u00fcfziffer falsch", true, "" },
+                { Type, Box::AccountNumber, "532013000", kBanksIban, nullptr, false },
+                { Copy, Box::AccountNumber, nullptr, kBanksIban, nullptr, false, kBanksIban },
+            } },
+        { "an IBAN pasted with its check digits mistyped is refused",
+            {
+                { Paste, Box::BankCode, "DE88370400440532013000", "", "DE88 3704 0044 0532 0130 00: Pr\u00fcfziffer falsch", true },
+                { Copy, Box::BankCode, nullptr, "", "Pr\u00fcfziffer falsch", true, "" },
+            } },
+        { "an IBAN of the wrong length pasted is refused",
+            {
+                { Paste, Box::BankCode, "DE8937040044053201300", "", "IBANs aus DE haben 22 Stellen", true },
+                { Copy, Box::BankCode, nullptr, "", "22 Stellen", true, "" },
+            } },
+        { "ten digits that fail the check: the first Enter shows the warning, the second copies",
+            {
+                { Type, Box::BankCode, "37040044", "", "Konto-Nummer fehlt", false },
+                { Type, Box::AccountNumber, "0532031000", kFailingAccountsIban, kCheckWarning, true },
+                { Copy, Box::Country, nullptr, kFailingAccountsIban, kCheckWarning, true, "" },
+                { Copy, Box::Country, nullptr, kFailingAccountsIban, kCheckWarning, true, kFailingAccountsIban },
+            } },
+        { "nine digits that fail the check: the first Enter shows the warning, the second copies",
+            {
+                { Type, Box::BankCode, "37040044", "", "Konto-Nummer fehlt", false },
+                { Type, Box::AccountNumber, "532031000", "DE59370400440532031000", nullptr, false },
+                { Copy, Box::AccountNumber, nullptr, kFailingAccountsIban, kCheckWarning, true, "" },
+                { Copy, Box::AccountNumber, nullptr, kFailingAccountsIban, kCheckWarning, true, kFailingAccountsIban },
+            } },
+        { "an account left unfinished is judged, and its warning still stops the first Enter",
+            {
+                { Type, Box::BankCode, "37040044", "", "Konto-Nummer fehlt", false },
+                { Type, Box::AccountNumber, "532031000", kFailingAccountsIban, nullptr, false },
+                { Leave, Box::AccountNumber, nullptr, kFailingAccountsIban, kCheckWarning, true },
+                { Copy, Box::Country, nullptr, kFailingAccountsIban, kCheckWarning, true, "" },
+                { Copy, Box::Country, nullptr, kFailingAccountsIban, kCheckWarning, true, kFailingAccountsIban },
+            } },
+        { "a changed box asks again",
+            {
+                { Type, Box::BankCode, "37040044", "", "Konto-Nummer fehlt", false },
+                { Type, Box::AccountNumber, "0532031000", kFailingAccountsIban, kCheckWarning, true },
+                { Copy, Box::Country, nullptr, kFailingAccountsIban, kCheckWarning, true, "" },
+                { Type, Box::Country, "DE", kFailingAccountsIban, kCheckWarning, true },
+                { Copy, Box::Country, nullptr, kFailingAccountsIban, kCheckWarning, true, "" },
+                { Copy, Box::Country, nullptr, kFailingAccountsIban, kCheckWarning, true, kFailingAccountsIban },
+            } },
+        { "a valid IBAN pasted whose account fails the check: the first Enter shows the warning",
+            {
+                { Paste, Box::BankCode, "DE59370400440532031000", kFailingAccountsIban, kCheckWarning, true },
+                { Copy, Box::BankCode, nullptr, kFailingAccountsIban, kCheckWarning, true, "" },
+                { Copy, Box::BankCode, nullptr, kFailingAccountsIban, kCheckWarning, true, kFailingAccountsIban },
+            } },
+        { "an IBAN as invoices print it",
+            {
+                { Paste, Box::BankCode, "IBAN: DE89 3704 0044 0532 0130 00", kBanksIban, "Eingef\u00fcgte IBAN stimmt", false },
+                { Copy, Box::BankCode, nullptr, kBanksIban, "Eingef\u00fcgte IBAN stimmt", false, kBanksIban },
+            } },
+        { "an IBAN with hyphens, into the filled boxes",
+            {
+                { Type, Box::BankCode, "12345678", "", "Bankleitzahl unbekannt", true },
+                { Paste, Box::AccountNumber, "DE89-3704-0044-0532-0130-00", kBanksIban, "Eingef\u00fcgte IBAN stimmt", false },
+            } },
+        { "an IBAN broken over two lines",
+            {
+                { Paste, Box::Country, "IBAN-Nr. DE89 3704 0044\n0532 0130 00\n", kBanksIban, "Eingef\u00fcgte IBAN stimmt", false },
+            } },
+        { "an account number with a thin space",
+            {
+                { Type, Box::BankCode, "23040022", "", "Konto-Nummer fehlt", false },
+                { Paste, Box::AccountNumber, "104\u2009414", "DE29230400220010441400", "Nach IBAN-Regel", false },
+            } },
+        { "a valid IBAN that is not the bank's: shown with the bank's, the first Enter shows the warning",
+            {
+                { Paste, Box::BankCode, "DE66 2304 0022 0000 1044 14", "DE29230400220010441400", "Nicht die IBAN der Bank", true },
+                { Copy, Box::BankCode, nullptr, "DE29230400220010441400", "Nicht die IBAN der Bank", true, "" },
+                { Copy, Box::BankCode, nullptr, "DE29230400220010441400", "Nicht die IBAN der Bank", true, "DE29230400220010441400" },
+            } },
+        { "a valid IBAN of another length is shown and copied as it is",
+            {
+                { Type, Box::BankCode, "37040044", "", "Konto-Nummer fehlt", false },
+                { Type, Box::AccountNumber, "532013000", kBanksIban, nullptr, false },
+                { Paste, Box::AccountNumber, "AT61 1904 3002 3457 3201", "AT611904300234573201", "AT61 1904 3002 3457 3201: g\u00fcltige IBAN aus", false },
+                { Copy, Box::AccountNumber, nullptr, "AT611904300234573201", "g\u00fcltige IBAN aus", false, "AT611904300234573201" },
+            } },
+        { "nothing to copy",
+            {
+                { Type, Box::BankCode, "3704004", "", "Bankleitzahl unvollst\u00e4ndig", false },
+                { Copy, Box::BankCode, nullptr, "", "Bankleitzahl unvollst\u00e4ndig", false, "" },
+            } },
+    };
+    return table;
+}
+
+} // namespace sessioncases
