@@ -24,7 +24,7 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language)
             + (german ? ": Pr\u00fcfziffer falsch, ein Zeichen ist falsch abgeschrieben" : ": check digits wrong, a character was copied wrongly");
     if (!verdict.given.valid() || electronic.size() != 22)
         return iban::paperForm(electronic) + ": " + verdictText(verdict, language);
-    if (verdict.accepted())
+    if (verdict.accepted() && !verdict.notConfirmable())
         return german ? "Eingef\u00fcgte IBAN stimmt" : "Pasted IBAN is right";
     return verdictText(verdict, language);
 }
@@ -105,6 +105,11 @@ void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language l
             text += wantsDigit ? " must be a digit" : " must be a letter";
         return;
     }
+    case iban::Reading::ImpossibleCheckDigits:
+        text += german ? "Pr\u00fcfziffer " : "Check digits ";
+        text += given.electronic().substr(2, 2);
+        text += german ? " gibt es in keiner IBAN (nur 02 bis 98)" : " occur in no IBAN (only 02 to 98)";
+        return;
     case iban::Reading::WrongCheckDigits:
         text += german ? "Pr\u00fcfziffer der IBAN falsch" : "IBAN check digits wrong";
         return;
@@ -128,10 +133,19 @@ void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language l
         text += ruleNumber(a.rule);
         text += ')';
         return;
-    case BankIban::Refused:
-        text += german ? "Die Bank bildet f\u00fcr dieses Konto keine IBAN (IBAN-Regel " : "The bank forms no IBAN for this account (IBAN rule ";
-        text += ruleNumber(a.rule);
-        text += ')';
+    case BankIban::NotConfirmable:
+        // The rule refused the account because it fails the check the rule relies on: a typing error.
+        if (a.refusal == ibanrules::Refusal::AccountCheckFails)
+            text += german ? "g\u00fcltige IBAN" : "valid IBAN";
+        else
+            text += german ? "g\u00fcltig; diese Bank bildet ihre IBANs selbst, sie l\u00e4sst sich hier nicht best\u00e4tigen"
+                           : "valid; this bank forms its IBANs itself, so it cannot be confirmed here";
+        if (verdict.checkFailed()) {
+            text += german ? "; Konto-Nummer besteht die Pr\u00fcfziffer der Bank nicht (Verfahren "
+                           : "; the account number fails the bank's check digit (method ";
+            text += a.checkMethod;
+            text += german ? "), wohl vertippt" : "), probably mistyped";
+        }
         return;
     case BankIban::Same:
     case BankIban::NotJudged:

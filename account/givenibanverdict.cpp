@@ -62,7 +62,17 @@ IbanVerdict IbanChecker::check(std::string_view text) const
         return verdict;
     }
     verdict.answer = answer(m_data, { "DE", bankCode, accountNumber }); // with the paper form the words quote
-    verdict.bankIban = verdict.answer.withIban ? BankIban::Other : BankIban::Refused;
+    if (verdict.answer.withIban) {
+        verdict.bankIban = BankIban::Other;
+        return verdict;
+    }
+    // Left to the bank: its IBAN cannot be proved wrong here, but the account's check digit still
+    // tells of a typing error.
+    verdict.bankIban = BankIban::NotConfirmable;
+    if (!bank->checkMethod.empty()) {
+        verdict.answer.checkMethod = bank->checkMethod;
+        verdict.answer.check = checkdigits::check(bank->checkMethod, bankCode, accountNumber);
+    }
     return verdict;
 }
 

@@ -14,8 +14,10 @@
 // itself forms? A German IBAN holds the bank code and account number after the bank's IBAN rule.
 // It is the bank's IBAN when the rules, applied to some bank code and account number, form exactly
 // it (ibanrules/origins.h finds that pair); it is not when the rule applied to the account it holds
-// forms another IBAN, which the verdict carries, or none at all. Its bank, BIC and check digit are
-// answered as for an account (account.h), for the pair it was formed from.
+// forms another IBAN, which the verdict carries. Where the bank's rule forms no IBAN for the account
+// it holds (a bank that forms all its IBANs itself, or accounts the rule leaves to the bank), only
+// the bank can say which IBAN is right: a valid one is accepted but cannot be confirmed. Its bank,
+// BIC and check digit are answered as for an account (account.h), for the pair it was formed from.
 namespace account
 {
 
@@ -24,7 +26,7 @@ enum class BankIban {
     NotJudged, // not a valid IBAN, or not a German one
     Same, // the bank's own IBAN
     Other, // the bank forms another IBAN for the account it holds: the answer's IBAN
-    Refused, // the bank's rule forms no IBAN for the account it holds
+    NotConfirmable, // the bank's rule leaves the IBAN of the account it holds to the bank itself
     UnknownBank, // its bank code names no bank of the current directory
 };
 
@@ -37,12 +39,14 @@ struct IbanVerdict {
     std::array<char, 8> bankCode {};
     std::array<char, 10> accountNumber {};
 
-    // Whether the IBAN may be used: valid and, if German, the bank's own.
-    bool accepted() const { return given.valid() && (bankIban == BankIban::NotJudged || bankIban == BankIban::Same); }
+    // Whether the IBAN may be used: valid and, if German, the bank's own or one only the bank can confirm.
+    bool accepted() const { return given.valid() && bankIban != BankIban::Other && bankIban != BankIban::UnknownBank; }
     // Whether the IBAN is valid but not the one its bank forms for the account it holds.
-    bool notTheBanks() const { return given.valid() && (bankIban == BankIban::Other || bankIban == BankIban::Refused); }
+    bool notTheBanks() const { return given.valid() && bankIban == BankIban::Other; }
+    // Whether the IBAN is accepted but only its bank could confirm it.
+    bool notConfirmable() const { return bankIban == BankIban::NotConfirmable; }
     // Whether the account of an accepted German IBAN fails its bank's check-digit method.
-    bool checkFailed() const { return bankIban == BankIban::Same && answer.has(Note::CheckFailed); }
+    bool checkFailed() const { return accepted() && judged() && answer.check == checkdigits::Result::Invalid; }
     // Whether the IBAN is German and its bank known: "answer" then tells of its account's bank,
     // rule and check digit.
     bool judged() const { return bankIban != BankIban::NotJudged && bankIban != BankIban::UnknownBank; }

@@ -116,7 +116,12 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += answer.countryFacts ? answer.countryFacts->bbanFormat : std::string_view();
         return;
     case Note::NoIban:
-        text += german ? "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel " : "No IBAN may be formed for this account (IBAN rule ";
+        // The rule's own check of the account failed: most likely a digit was mistyped.
+        if (answer.refusal == ibanrules::Refusal::AccountCheckFails)
+            text += german ? "Konto-Nummer besteht die Pr\u00fcfung der Bank nicht, wohl vertippt; keine IBAN (IBAN-Regel "
+                           : "Account number fails the bank's check, probably mistyped; no IBAN (IBAN rule ";
+        else
+            text += german ? "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel " : "No IBAN may be formed for this account (IBAN rule ";
         appendRuleNumber(text, answer.rule);
         text += ')';
         return;

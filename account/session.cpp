@@ -100,7 +100,7 @@ std::optional<Given> Session::pasted(std::string_view text)
     return Given { m_country, m_bankCode, m_accountNumber };
 }
 
-bool Session::warnsBeforeCopy() const { return (m_pasted && m_pasted->notTheBanks()) || m_answer.has(Note::CheckFailed); }
+bool Session::warnsBeforeCopy() const { return (m_pasted && (m_pasted->notTheBanks() || m_pasted->notConfirmable())) || m_answer.has(Note::CheckFailed); }
 
 CopyAnswer Session::copy()
 {
@@ -141,14 +141,21 @@ void Session::update()
         view.paper = text(a.paper);
     }
     view.bank = a.bank;
+    // Where only the bank can confirm a pasted IBAN, the boxes' account has no IBAN formed here: the
+    // pasted one is what there is to copy, and its note says why it is not confirmed.
+    const bool notConfirmable = m_pasted && m_pasted->notConfirmable();
+    if (notConfirmable) {
+        view.iban = m_pasted->given.electronic();
+        view.paper = iban::paperForm(view.iban);
+    }
     // A pasted IBAN that differs says so first; one that is right only where nothing else is said.
-    const bool pastedQuietly = m_pasted && m_pasted->accepted();
+    const bool pastedQuietly = m_pasted && m_pasted->accepted() && !notConfirmable;
     if (m_pasted && !pastedQuietly) {
         view.noteDetails.push_back(pastedIbanNote(*m_pasted, m_language));
         view.noteWarns = true;
     }
     for (const Note note : a.noteList()) {
-        if (note == Note::CheckFailed && !m_accountComplete)
+        if ((note == Note::CheckFailed && !m_accountComplete) || (note == Note::NoIban && notConfirmable))
             continue;
         if (view.noteDetails.empty())
             view.noteWarns = warns(note);

@@ -118,6 +118,7 @@ struct Summary {
     std::uint64_t givenValid = 0;
     std::uint64_t givenInvalid = 0;
     std::uint64_t givenNotTheBanks = 0;
+    std::uint64_t givenNotConfirmable = 0; // valid, at a bank that forms its IBANs itself (counted as valid too)
     std::uint64_t givenOtherAccount = 0; // accepted, but not the IBAN of the bank code and account beside it
     bool dataOutdated = false;
 };
@@ -139,6 +140,8 @@ std::string summaryText(const Summary &summary, bool german)
     line(german ? "Zeilen ohne IBAN" : "rows without an IBAN", summary.withoutIban);
     if (summary.givenValid + summary.givenInvalid + summary.givenNotTheBanks > 0) {
         line(german ? "angegebene IBANs g\u00fcltig" : "given IBANs valid", summary.givenValid);
+        if (summary.givenNotConfirmable > 0)
+            line(german ? "davon nur von der Bank zu best\u00e4tigen" : "of them only the bank can confirm", summary.givenNotConfirmable);
         line(german ? "angegebene IBANs ung\u00fcltig" : "given IBANs invalid", summary.givenInvalid);
         line(german ? "angegebene IBANs, die die Bank nicht bildet" : "given IBANs not the bank's", summary.givenNotTheBanks);
         if (summary.givenOtherAccount > 0)
@@ -406,6 +409,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     const auto countGiven = [&summary](const account::IbanVerdict &verdict) {
         summary.givenValid += verdict.accepted();
         summary.givenNotTheBanks += verdict.notTheBanks();
+        summary.givenNotConfirmable += verdict.notConfirmable();
         summary.givenInvalid += !verdict.accepted() && !verdict.notTheBanks();
     };
     // Writes the current row with the added values "iban", "bic", "bankName" and "note": its fields

@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK((given.country != nullptr) == (given.reading != iban::Reading::UnknownCountry));
     if (!given.valid())
         return 0;
+    // MOD 97-10 gives 02 to 98: 00, 01 and 99 pass the remainder test only where 97, 98 or 02 belong.
+    FUZZ_CHECK(electronic.substr(2, 2) >= "02" && electronic.substr(2, 2) <= "98");
 
     // The round trip.
     const std::string paper = iban::paperForm(electronic);

@@ -46,7 +46,11 @@ GivenIban readIban(std::string_view text)
         given.reading = Reading::WrongLength;
     else if (!matchesBban(*given.country, given.bban()))
         given.reading = Reading::WrongFormat;
-    else if (!isDigit(electronic[2]) || !isDigit(electronic[3]) || checkRemainder(electronic) != 1)
+    else if (!isDigit(electronic[2]) || !isDigit(electronic[3]))
+        given.reading = Reading::WrongCheckDigits;
+    else if (const std::string_view digits = electronic.substr(2, 2); digits == "00" || digits == "01" || digits == "99")
+        given.reading = Reading::ImpossibleCheckDigits;
+    else if (checkRemainder(electronic) != 1)
         given.reading = Reading::WrongCheckDigits;
     else
         given.reading = Reading::Valid;

@@ -21,6 +21,7 @@ enum class Reading {
     UnknownCountry, // the first two characters name no country of the table
     WrongLength, // not the length of the country's IBANs
     WrongFormat, // the account part does not have the country's format
+    ImpossibleCheckDigits, // 00, 01 or 99, which MOD 97-10 never gives (00 is a common placeholder)
     WrongCheckDigits, // the check digits are not digits, or MOD 97-10 fails
 };
 

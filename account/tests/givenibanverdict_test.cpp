@@ -74,10 +74,20 @@ const Row kRows[] = {
         "Nicht die IBAN der Bank: Die Bank bildet f\u00fcr dieses Konto DE19 2307 0700 0005 6002 00 (IBAN-Regel 0020)",
         "Not the bank's IBAN: the bank forms DE19 2307 0700 0005 6002 00 for this account (IBAN rule 0020)" },
     { "DE80500700100092777202", BankIban::Same, true, "g\u00fcltige IBAN aus Deutschland", "valid IBAN from Germany" }, // from 9999
-    { "DE70230707000000001800", BankIban::Refused, false, "Die Bank bildet f\u00fcr dieses Konto keine IBAN (IBAN-Regel 0020)",
-        "The bank forms no IBAN for this account (IBAN rule 0020)" },
-    { "DE18733116000001234567", BankIban::Refused, false, "Die Bank bildet f\u00fcr dieses Konto keine IBAN (IBAN-Regel 0001)",
-        "The bank forms no IBAN for this account (IBAN rule 0001)" },
+    // Where the rule leaves the IBAN to the bank, a valid one is accepted but cannot be confirmed;
+    // one whose account fails the check the rule relies on (0020) is probably mistyped.
+    { "DE70230707000000001800", BankIban::NotConfirmable, true,
+        "g\u00fcltig; diese Bank bildet ihre IBANs selbst, sie l\u00e4sst sich hier nicht best\u00e4tigen",
+        "valid; this bank forms its IBANs itself, so it cannot be confirmed here" },
+    { "DE18733116000001234567", BankIban::NotConfirmable, true,
+        "g\u00fcltig; diese Bank bildet ihre IBANs selbst, sie l\u00e4sst sich hier nicht best\u00e4tigen",
+        "valid; this bank forms its IBANs itself, so it cannot be confirmed here" },
+    { "DE46502308000001234567", BankIban::NotConfirmable, true, // rule 0001
+        "g\u00fcltig; diese Bank bildet ihre IBANs selbst, sie l\u00e4sst sich hier nicht best\u00e4tigen",
+        "valid; this bank forms its IBANs itself, so it cannot be confirmed here" },
+    { "DE89230707000012345678", BankIban::NotConfirmable, true,
+        "g\u00fcltige IBAN; Konto-Nummer besteht die Pr\u00fcfziffer der Bank nicht (Verfahren 63), wohl vertippt",
+        "valid IBAN; the account number fails the bank's check digit (method 63), probably mistyped" },
     // Rule 0005 with method 76: 7325022 fails the method's test as entered and gets "00".
     { "DE32265800700732502200", BankIban::Same, true, "g\u00fcltige IBAN aus Deutschland", "valid IBAN from Germany" },
     { "DE61265800700007325022", BankIban::Other, false,
@@ -134,6 +144,12 @@ TEST(GivenIban, AnswersTheAccountItHolds)
     EXPECT_EQ(std::string(padded.bankCode.data(), 8) + " " + std::string(padded.accountNumber.data(), 10), "23070700 0000056002");
     const account::IbanVerdict other = checker().check("DE66230400220000104414");
     EXPECT_EQ(std::string(other.bankCode.data(), 8) + " " + std::string(other.accountNumber.data(), 10), "23040022 0000104414");
+
+    // Left to the bank: accepted, and its account's check digit still judged.
+    EXPECT_TRUE(checker().check("DE89230707000012345678").checkFailed());
+    EXPECT_FALSE(checker().check("DE46502308000001234567").checkFailed());
+    EXPECT_EQ(account::outcomeOf(checker().check("DE46502308000001234567")), account::Outcome::Iban);
+    EXPECT_EQ(account::outcomeOf(checker().check("DE89230707000012345678")), account::Outcome::CheckWarning);
 
     // Rule 0026 names 55111 valid although it fails method 06.
     EXPECT_FALSE(checker().check("DE21350601900000055111").checkFailed());

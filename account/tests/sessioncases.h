@@ -126,6 +126,18 @@ inline const std::vector<Case> &cases()
                 { Copy, Box::BankCode, nullptr, "DE29230400220010441400", "Nicht die IBAN der Bank", true, "" },
                 { Copy, Box::BankCode, nullptr, "DE29230400220010441400", "Nicht die IBAN der Bank", true, "DE29230400220010441400" },
             } },
+        { "a valid IBAN that only its bank can confirm: shown as it is, the first Enter shows why",
+            {
+                { Paste, Box::BankCode, "DE46 5023 0800 0001 2345 67", "DE46502308000001234567", "diese Bank bildet ihre IBANs selbst", true },
+                { Copy, Box::AccountNumber, nullptr, "DE46502308000001234567", "diese Bank bildet ihre IBANs selbst", true, "" },
+                { Copy, Box::AccountNumber, nullptr, "DE46502308000001234567", "diese Bank bildet ihre IBANs selbst", true, "DE46502308000001234567" },
+                { Type, Box::AccountNumber, "1234568", "", "F\u00fcr dieses Konto gibt es keine IBAN", true },
+            } },
+        { "an IBAN with the placeholder 00 for its check digits",
+            {
+                { Paste, Box::BankCode, "DE00 1406 1438 6711 7836 66", "", "Pr\u00fcfziffer 00 gibt es in keiner IBAN", true },
+                { Copy, Box::BankCode, nullptr, "", "Pr\u00fcfziffer 00", true, "" },
+            } },
         { "a valid IBAN of another length is shown and copied as it is",
             {
                 { Type, Box::BankCode, "37040044", "", "Konto-Nummer fehlt", false },

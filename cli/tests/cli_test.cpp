@@ -126,9 +126,13 @@ const SingleCase singleCases[] = {
         "quindle-iban: Nicht die IBAN der Bank: Die Bank bildet f\u00fcr dieses Konto DE29 2304 0022 0010 4414 00 (IBAN-Regel 0005)\n" },
     { "IBAN not the bank's, in English", { "--english", "DE66230400220000104414" }, 1, "",
         "quindle-iban: Not the bank's IBAN: the bank forms DE29 2304 0022 0010 4414 00 for this account (IBAN rule 0005)\n" },
-    { "IBAN of an account the rule refuses", { "DE18733116000001234567" }, 1, "",
-        "quindle-iban: Die Bank bildet f\u00fcr dieses Konto keine IBAN (IBAN-Regel 0001)\n" },
+    { "IBAN at a bank that forms its IBANs itself", { "DE18733116000001234567" }, 0, "DE18733116000001234567\n",
+        "quindle-iban: g\u00fcltig; diese Bank bildet ihre IBANs selbst, sie l\u00e4sst sich hier nicht best\u00e4tigen\n" },
+    { "IBAN whose account fails the rule's check, --warn-check", { "--warn-check", "DE89230707000012345678" }, 3, "DE89230707000012345678\n",
+        "Verfahren 63), wohl vertippt" },
+    { "account that fails the rule's check", { "23070700", "12345678" }, 1, "", "wohl vertippt; keine IBAN (IBAN-Regel 0020)" },
     { "IBAN with wrong check digits", { "DE88370400440532013000" }, 1, "", "quindle-iban: Pr\u00fcfziffer der IBAN falsch\n" },
+    { "IBAN with the placeholder 00", { "DE00140614386711783666" }, 1, "", "quindle-iban: Pr\u00fcfziffer 00 gibt es in keiner IBAN (nur 02 bis 98)\n" },
     { "IBAN of an unknown bank code", { "DE87123456781234567890" }, 1, "", "quindle-iban: Bankleitzahl 12345678 unbekannt\n" },
     { "IBAN whose account fails its check", { "DE59370400440532031000" }, 0, "DE59370400440532031000\n", "Verfahren 13" },
     { "IBAN whose account fails its check, --warn-check", { "--warn-check", "DE59370400440532031000" }, 3, "DE59370400440532031000\n", "Verfahren 13" },
@@ -631,6 +635,12 @@ TEST(Csv, ChecksGivenIbansInTheFilesLanguage)
     EXPECT_EQ(alone.out,
         "Who;I.B.A.N.;BIC;Bank;Note\nA;at61 1904 3002 3457 3201;;;valid IBAN from Austria\nB;;;;Not an IBAN: 15 to 34 letters and digits expected\n");
     EXPECT_THAT(alone.err, HasSubstr("given IBANs valid: 1\ngiven IBANs invalid: 1\n"));
+    // An IBAN that only its bank forms is valid, and counted apart; the placeholder 00 is invalid.
+    const Result banks = runWith({ "--csv", "--english" }, {}, "IBAN\nDE46502308000001234567\nDE00140614386711783666\n");
+    EXPECT_EQ(banks.status, 1);
+    EXPECT_THAT(banks.out, HasSubstr(";Ikano Bank;\"valid; this bank forms its IBANs itself, so it cannot be confirmed here\"\n"));
+    EXPECT_THAT(banks.out, HasSubstr("Check digits 00 occur in no IBAN (only 02 to 98)\n"));
+    EXPECT_THAT(banks.err, HasSubstr("given IBANs valid: 1\nof them only the bank can confirm: 1\ngiven IBANs invalid: 1\n"));
 }
 
 TEST(Csv, WarnsOfAGivenIbansAccountThatFailsItsCheckDigit)

@@ -34,6 +34,15 @@ const Row kRows[] = {
     // "2" turned into "T", and it has the format and check digits of a Swiss IBAN.
     { "CH93007620116T3852957", Reading::Valid, "CH93007620116T3852957" },
 
+    // MOD 97-10 gives 02 to 98; 00, 01 and 99 pass its remainder test where 97, 98 and 02 belong.
+    { "DE97370400440001000033", Reading::Valid, "DE97370400440001000033" },
+    { "DE00370400440001000033", Reading::ImpossibleCheckDigits, "DE00370400440001000033" },
+    { "DE00140614386711783666", Reading::ImpossibleCheckDigits, "DE00140614386711783666" },
+    { "DE98370400440001000015", Reading::Valid, "DE98370400440001000015" },
+    { "DE01370400440001000015", Reading::ImpossibleCheckDigits, "DE01370400440001000015" },
+    { "DE02370400440001000094", Reading::Valid, "DE02370400440001000094" },
+    { "DE99370400440001000094", Reading::ImpossibleCheckDigits, "DE99370400440001000094" },
+    { "DE00370400440532013000", Reading::ImpossibleCheckDigits, "DE00370400440532013000" }, // a placeholder
     { "DE88370400440532013000", Reading::WrongCheckDigits, "DE88370400440532013000" },
     { "DE98370400440532013000", Reading::WrongCheckDigits, "DE98370400440532013000" },
     { "DE89370400440532013001", Reading::WrongCheckDigits, "DE89370400440532013001" },
