@@ -81,8 +81,7 @@ void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language l
         text += german ? "Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet" : "Not an IBAN: 15 to 34 letters and digits expected";
         return;
     case iban::Reading::UnknownCountry:
-        text += german ? "Kein IBAN-Land: " : "No IBAN country: ";
-        text += countryCode;
+        appendNoIbanCountry(text, countryCode, language);
         return;
     case iban::Reading::WrongLength:
         text += german ? "IBANs aus " : "IBANs from ";
@@ -151,8 +150,8 @@ void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language l
     case BankIban::NotJudged:
         break;
     }
-    text += german ? "g\u00fcltige IBAN aus " : "valid IBAN from ";
-    text += countryName(verdict, language);
+    text += german ? "g\u00fcltige IBAN " : "valid IBAN ";
+    text += german ? given.country->fromGerman : given.country->fromEnglish;
 }
 
 std::string verdictText(const IbanVerdict &verdict, Language language)

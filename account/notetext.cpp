@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "notetext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -40,10 +41,12 @@ void appendDate(std::string &text, std::string_view isoDate, Language language)
 void appendCountry(std::string &text, const Answer &answer, Language language)
 {
     const bool german = language == Language::German;
-    text += german ? "IBANs aus " : "IBANs from ";
+    text += "IBANs ";
     if (answer.countryFacts) {
-        text += german ? answer.countryFacts->nameGerman : answer.countryFacts->nameEnglish;
+        text += german ? answer.countryFacts->fromGerman : answer.countryFacts->fromEnglish;
         text += " (";
+    } else {
+        text += german ? "aus " : "from ";
     }
     text.append(answer.country.data(), answer.country.size());
     if (answer.countryFacts)
@@ -51,6 +54,48 @@ void appendCountry(std::string &text, const Answer &answer, Language language)
 }
 
 } // namespace
+
+void appendNoIbanCountry(std::string &text, std::string_view code, Language language)
+{
+    const bool german = language == Language::German;
+    text += german ? "Kein IBAN-Land: " : "No IBAN country: ";
+    text += code;
+    if (const iban::Territory *territory = iban::findTerritory(code)) {
+        text += german ? "; Konten " : "; accounts ";
+        text += german ? territory->inGerman : territory->inEnglish;
+        text += german ? " haben IBANs mit " : " have IBANs with ";
+        text += territory->country;
+    }
+}
+
+std::string formatInWords(const iban::Country &country, Language language)
+{
+    const bool german = language == Language::German;
+    std::string text(country.code);
+    text += german ? "-Konten: " : " accounts: ";
+    const std::string_view classes = country.bbanClasses;
+    for (std::size_t start = 0; start < classes.size();) {
+        const std::size_t end = std::min(classes.find_first_not_of(classes[start], start), classes.size());
+        const std::size_t count = end - start;
+        if (start > 0)
+            text += german ? ", dann " : ", then ";
+        text += std::to_string(count);
+        const bool one = count == 1;
+        switch (classes[start]) {
+        case 'n':
+            text += german ? (one ? " Ziffer" : " Ziffern") : (one ? " digit" : " digits");
+            break;
+        case 'a':
+            text += german ? (one ? " Buchstabe" : " Buchstaben") : (one ? " letter" : " letters");
+            break;
+        default:
+            text += german ? (one ? " Buchstabe oder Ziffer" : " Buchstaben oder Ziffern") : (one ? " letter or digit" : " letters or digits");
+            break;
+        }
+        start = end;
+    }
+    return text;
+}
 
 std::string ruleNumber(int rule)
 {
@@ -81,8 +126,7 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += german ? "L\u00e4ndercode unvollst\u00e4ndig (2 Buchstaben)" : "Country code incomplete (2 letters)";
         return;
     case Note::CountryUnknown:
-        text += german ? "Kein Land hat den Code " : "No country has the code ";
-        text.append(answer.country.data(), answer.country[1] ? 2 : answer.country[0] ? 1 : 0);
+        appendNoIbanCountry(text, { answer.country.data(), std::size_t(answer.country[1] ? 2 : answer.country[0] ? 1 : 0) }, language);
         return;
     case Note::CountryLength:
         appendCountry(text, answer, language);
@@ -111,9 +155,9 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
                        : ": enter the first 8 and the last 10 characters after the check digits";
         return;
     case Note::PartsMismatch:
-        appendCountry(text, answer, language);
-        text += german ? ": die Zeichen passen nicht zum Aufbau " : ": the characters do not fit the format ";
-        text += answer.countryFacts ? answer.countryFacts->bbanFormat : std::string_view();
+        text += german ? "Die Zeichen passen nicht zum Aufbau der Konten; " : "The characters do not fit the accounts' format; ";
+        if (answer.countryFacts)
+            text += formatInWords(*answer.countryFacts, language);
         return;
     case Note::NoIban:
         // The rule's own check of the account failed: most likely a digit was mistyped.

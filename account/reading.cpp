@@ -65,10 +65,8 @@ std::string_view withoutIbanWord(std::string_view text)
 
 } // namespace
 
-std::size_t droppedLength(std::string_view text)
+std::size_t droppedLengthBeyondAscii(std::string_view text)
 {
-    if (text.empty())
-        return 0;
     std::size_t length = 0;
     return isDropped(firstCharacter(text, length)) ? length : 0;
 }

@@ -23,6 +23,12 @@ const Country *findCountry(std::string_view code)
     return place == 0 ? nullptr : &allCountries[place - 1];
 }
 
+const Territory *findTerritory(std::string_view code)
+{
+    const auto found = std::find_if(allTerritories.begin(), allTerritories.end(), [code](const Territory &t) { return t.code == code; });
+    return found == allTerritories.end() ? nullptr : &*found;
+}
+
 std::size_t firstMisfit(const Country &country, std::string_view bban)
 {
     const std::size_t length = std::min(bban.size(), country.bbanClasses.size());

@@ -17,14 +17,34 @@ struct Country {
     std::string_view code; // two capital letters, "DE"
     std::string_view nameEnglish; // UTF-8
     std::string_view nameGerman; // UTF-8
+    std::string_view fromEnglish; // "from Switzerland", "from the Netherlands"
+    std::string_view fromGerman; // "aus der Schweiz", "aus den Niederlanden"
     int length; // of the whole IBAN, in characters
     std::string_view bbanFormat; // SWIFT's notation, "8!n10!n"
     std::string_view bbanClasses; // one of 'n' (digit), 'a' (capital letter), 'c' (either) per BBAN character
     bool sepa; // whether the country takes part in SEPA
+    std::string_view example; // the registry's example IBAN
+};
+
+// A territory whose accounts have the IBANs of another country (Guadeloupe's those of France): the
+// registry lists it in that country's entry, and its code is no IBAN country code.
+struct Territory {
+    std::string_view code;
+    std::string_view nameEnglish;
+    std::string_view nameGerman;
+    std::string_view inEnglish; // "in Guadeloupe", "on the Isle of Man"
+    std::string_view inGerman; // "in Guadeloupe", "auf der Isle of Man"
+    std::string_view country; // the code of the country whose IBANs its accounts have
 };
 
 // Every country of the table, sorted by code.
 extern const std::span<const Country> allCountries;
+
+// Every territory of the table, sorted by code.
+extern const std::span<const Territory> allTerritories;
+
+// Returns the territory whose code is "code", or nullptr when there is none.
+const Territory *findTerritory(std::string_view code);
 
 // Returns the country whose code is "code" (two capital letters), or nullptr when the table has none.
 const Country *findCountry(std::string_view code);

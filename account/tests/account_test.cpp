@@ -145,7 +145,21 @@ TEST(NoteText, EveryNoteHasWordsInBothLanguages)
     const account::Answer refused = german("73311600", "1234567");
     EXPECT_EQ(account::noteText(refused, Note::NoIban, table.edition(), Language::German), "F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0001)");
     const account::Answer country = account::answer(current(), { "XY", "37040044", "1" });
-    EXPECT_EQ(account::noteText(country, Note::CountryUnknown, table.edition(), Language::German), "Kein Land hat den Code XY");
+    EXPECT_EQ(account::noteText(country, Note::CountryUnknown, table.edition(), Language::German), "Kein IBAN-Land: XY");
+    // A territory with another country's IBANs says which, as the command line does.
+    const account::Answer guadeloupe = account::answer(current(), { "GP", "37040044", "1" });
+    EXPECT_EQ(
+        account::noteText(guadeloupe, Note::CountryUnknown, table.edition(), Language::German), "Kein IBAN-Land: GP; Konten in Guadeloupe haben IBANs mit FR");
+    EXPECT_EQ(account::noteText(account::answer(current(), { "IM", "37040044", "1" }), Note::CountryUnknown, table.edition(), Language::English),
+        "No IBAN country: IM; accounts on the Isle of Man have IBANs with GB");
+    // Names that need their article, and a format in words rather than SWIFT's notation.
+    const account::Answer swiss = account::answer(current(), { "CH", "37040044", "1" });
+    EXPECT_EQ(account::noteText(swiss, Note::CountryLength, table.edition(), Language::German), "IBANs aus der Schweiz (CH) haben 21 Stellen, nicht 22");
+    const account::Answer british = account::answer(current(), { "GB", "12345678", "1331926819" });
+    EXPECT_EQ(account::noteText(british, Note::PartsMismatch, table.edition(), Language::German),
+        "Die Zeichen passen nicht zum Aufbau der Konten; GB-Konten: 4 Buchstaben, dann 14 Ziffern");
+    EXPECT_EQ(account::formatInWords(*iban::findCountry("FR"), Language::English), "FR accounts: 10 digits, then 11 letters or digits, then 2 digits");
+    EXPECT_EQ(account::formatInWords(*iban::findCountry("BR"), Language::German), "BR-Konten: 23 Ziffern, dann 1 Buchstabe, dann 1 Buchstabe oder Ziffer");
     const account::Answer austria = account::answer(current(), { "AT", "37040044", "1" });
     EXPECT_EQ(account::noteText(austria, Note::CountryLength, table.edition(), Language::German), "IBANs aus \u00d6sterreich (AT) haben 20 Stellen, nicht 22");
     EXPECT_EQ(account::noteText(austria, Note::CountryLength, table.edition(), Language::English), "IBANs from Austria (AT) have 20 characters, not 22");

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
 #include "countries.h"
+#include "reader.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,10 @@ TEST(Countries, FindsEachCountryByItsCode)
     };
     // From data/iban-countries.tsv: the first and last codes, Germany, and the shortest and longest IBANs.
     const Row rows[] = {
-        { "AD", "Andorra", "Andorra", 24, true },
-        { "AT", "Austria", "Österreich", 20, true },
-        { "DE", "Germany", "Deutschland", 22, true },
-        { "GB", "United Kingdom", "Vereinigtes Königreich", 22, true },
-        { "NO", "Norway", "Norwegen", 15, true },
-        { "RU", "Russia", "Russland", 33, false },
-        { "YT", "Mayotte", "Mayotte", 27, false },
+        { "AD", "Andorra", "Andorra", 24, true }, { "AT", "Austria", "Österreich", 20, true }, { "DE", "Germany", "Deutschland", 22, true },
+        { "GB", "United Kingdom", "Vereinigtes Königreich", 22, true }, { "NO", "Norway", "Norwegen", 15, true }, { "RU", "Russia", "Russland", 33, false },
+        { "YE", "Yemen", "Jemen", 30, false }, { "FK", "Falkland Islands", "Falklandinseln", 18, false }, // since 2023
+        { "HN", "Honduras", "Honduras", 28, false }, // since release 99
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.code);
@@ -40,7 +38,8 @@ TEST(Countries, FindsEachCountryByItsCode)
 
 TEST(Countries, KnowsNoOtherCode)
 {
-    for (const char *code : { "", "D", "de", "De", "DEU", "XX", "AA", "ZZ", "US", "AC" }) {
+    // Territories whose accounts have another country's IBANs are no countries of their own.
+    for (const char *code : { "", "D", "de", "De", "DEU", "XX", "AA", "ZZ", "US", "AC", "AX", "GP", "YT", "BL", "IM", "JE", "GG" }) {
         SCOPED_TRACE(code);
         EXPECT_EQ(iban::findCountry(code), nullptr);
     }
@@ -48,7 +47,7 @@ TEST(Countries, KnowsNoOtherCode)
 
 TEST(Countries, TheTableHasAllCountriesSortedWithTheirFormatsWrittenOut)
 {
-    ASSERT_EQ(iban::allCountries.size(), 99U);
+    ASSERT_EQ(iban::allCountries.size(), 89U); // SWIFT's IBAN registry, release 101
     std::string previous;
     std::string twentyTwo;
     for (const iban::Country &country : iban::allCountries) {
@@ -62,6 +61,30 @@ TEST(Countries, TheTableHasAllCountriesSortedWithTheirFormatsWrittenOut)
     }
     // The countries whose IBANs have Germany's length, as data/PROVENANCE.md lists them.
     EXPECT_EQ(twentyTwo, "BG BH CR DE GB GE IE ME RS VA ");
+}
+
+TEST(Countries, EachRegistryExampleIsAValidIbanOfItsCountry)
+{
+    for (const iban::Country &country : iban::allCountries) {
+        SCOPED_TRACE(std::string(country.example));
+        const iban::GivenIban given = iban::readIban(country.example);
+        EXPECT_TRUE(given.valid());
+        EXPECT_EQ(given.country, &country);
+    }
+}
+
+TEST(Countries, EachTerritoryNamesACountryOfTheTable)
+{
+    ASSERT_EQ(iban::allTerritories.size(), 16U);
+    for (const iban::Territory &territory : iban::allTerritories) {
+        SCOPED_TRACE(std::string(territory.code));
+        EXPECT_EQ(iban::findTerritory(territory.code), &territory);
+        EXPECT_NE(iban::findCountry(territory.country), nullptr);
+    }
+    EXPECT_EQ(iban::findTerritory("GP")->country, "FR");
+    EXPECT_EQ(iban::findTerritory("IM")->country, "GB");
+    EXPECT_EQ(iban::findTerritory("AX")->country, "FI");
+    EXPECT_EQ(iban::findTerritory("FR"), nullptr);
 }
 
 TEST(Countries, TheAccountPartMustHaveTheCountrysFormat)
