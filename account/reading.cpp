@@ -74,32 +74,31 @@ std::size_t droppedLengthBeyondAscii(std::string_view text)
 CleanText clean(std::string_view text)
 {
     CleanText result;
-    while (!text.empty()) {
-        if (const std::size_t dropped = droppedLength(text)) {
-            text.remove_prefix(dropped);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t dropped = droppedLength(text.substr(i))) {
+            i += dropped - 1;
             continue;
         }
         if (result.size < result.characters.size())
-            result.characters[result.size] = capital(text.front());
+            result.characters[result.size] = capital(text[i]);
         ++result.size;
-        text.remove_prefix(1);
     }
     return result;
 }
 
 iban::GivenIban readIban(std::string_view text)
 {
-    std::array<char, iban::kLongestIban> characters {};
+    std::array<char, iban::kLongestIban> characters;
     std::size_t length = 0;
-    for (text = withoutIbanWord(text); !text.empty();) {
-        if (const std::size_t dropped = droppedLength(text)) {
-            text.remove_prefix(dropped);
+    text = withoutIbanWord(text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t dropped = droppedLength(text.substr(i))) {
+            i += dropped - 1;
             continue;
         }
         if (length == characters.size())
             return {}; // too long for any IBAN
-        characters[length++] = text.front();
-        text.remove_prefix(1);
+        characters[length++] = text[i];
     }
     return iban::readIban({ characters.data(), length });
 }

@@ -38,7 +38,7 @@ inline std::size_t droppedLength(std::string_view text)
         return 0;
     const unsigned char first = static_cast<unsigned char>(text.front());
     if (first < 0x80)
-        return isDropped(first) ? 1 : 0;
+        return first <= '/' && isDropped(first) ? 1 : 0; // every character the rule drops comes before "0"
     return droppedLengthBeyondAscii(text);
 }
 
