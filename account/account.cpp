@@ -4,6 +4,7 @@
 
 #include "date.h"
 #include "iban.h"
+#include "national.h"
 #include "reader.h"
 
 #include <algorithm>
@@ -164,6 +165,12 @@ void answerOtherCountry(Answer &a, const Data &data, std::string_view country, s
         return reason(Note::PartsMismatch);
     a.withIban = true;
     writeIban(country, first, second, forms == Forms::ElectronicAndPaper, a.iban, a.paper);
+    // The country's own check digits in the account part, where its standard has them.
+    if (const iban::NationalCheck national = iban::checkNational(*a.countryFacts, { bban.data(), bban.size() }); national != iban::NationalCheck::None) {
+        a.checkMethod = iban::nationalCheckName(country);
+        a.check = national == iban::NationalCheck::Passed ? checkdigits::Result::Valid : checkdigits::Result::Invalid;
+    }
+    notes.add(Note::CheckFailed, a.check == checkdigits::Result::Invalid);
     notes.add(Note::DataOutdated, data.outdated());
 }
 

@@ -24,7 +24,7 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language)
             + (german ? ": Pr\u00fcfziffer falsch, ein Zeichen ist falsch abgeschrieben" : ": check digits wrong, a character was copied wrongly");
     if (!verdict.given.valid() || electronic.size() != 22)
         return iban::paperForm(electronic) + ": " + verdictText(verdict, language);
-    if (verdict.accepted() && !verdict.notConfirmable())
+    if (verdict.accepted() && !verdict.notConfirmable() && verdict.national != iban::NationalCheck::Failed)
         return german ? "Eingef\u00fcgte IBAN stimmt" : "Pasted IBAN is right";
     return verdictText(verdict, language);
 }
@@ -152,6 +152,11 @@ void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language l
     }
     text += german ? "g\u00fcltige IBAN " : "valid IBAN ";
     text += german ? given.country->fromGerman : given.country->fromEnglish;
+    if (verdict.national == iban::NationalCheck::Failed) {
+        text += german ? "; Konto-Nummer besteht die nationale Pr\u00fcfziffer nicht (" : "; the account number fails its national check digits (";
+        text += iban::nationalCheckName(given.country->code);
+        text += german ? "), wohl vertippt" : "), probably mistyped";
+    }
 }
 
 std::string verdictText(const IbanVerdict &verdict, Language language)

@@ -32,8 +32,12 @@ IbanVerdict IbanChecker::check(std::string_view text) const
     IbanVerdict verdict;
     verdict.given = readIban(text);
     const std::string_view electronic = verdict.given.electronic();
-    if (!verdict.given.valid() || verdict.given.country->code != "DE")
+    if (!verdict.given.valid())
         return verdict;
+    if (verdict.given.country->code != "DE") {
+        verdict.national = iban::checkNational(*verdict.given.country, verdict.given.bban());
+        return verdict;
+    }
 
     const std::string_view bankCode = electronic.substr(4, 8);
     const std::string_view accountNumber = electronic.substr(12, 10);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "account.h"
+#include "national.h"
 #include "origins.h"
 #include "reader.h"
 
@@ -33,6 +34,7 @@ enum class BankIban {
 struct IbanVerdict {
     iban::GivenIban given;
     BankIban bankIban = BankIban::NotJudged;
+    iban::NationalCheck national = iban::NationalCheck::None; // another country's own check digits in its account part
     Answer answer; // for a German IBAN whose bank is known: the answer for the account, as said above
     // For a German IBAN: the bank code and account number that the answer is for, the pair the
     // bank's IBAN was formed from when it is the bank's, else the pair it holds.
@@ -45,8 +47,9 @@ struct IbanVerdict {
     bool notTheBanks() const { return given.valid() && bankIban == BankIban::Other; }
     // Whether the IBAN is accepted but only its bank could confirm it.
     bool notConfirmable() const { return bankIban == BankIban::NotConfirmable; }
-    // Whether the account of an accepted German IBAN fails its bank's check-digit method.
-    bool checkFailed() const { return accepted() && judged() && answer.check == checkdigits::Result::Invalid; }
+    // Whether the account of an accepted IBAN fails its check digit: a German one its bank's
+    // method, another country's its national check digits.
+    bool checkFailed() const { return accepted() && ((judged() && answer.check == checkdigits::Result::Invalid) || national == iban::NationalCheck::Failed); }
     // Whether the IBAN is German and its bank known: "answer" then tells of its account's bank,
     // rule and check digit.
     bool judged() const { return bankIban != BankIban::NotJudged && bankIban != BankIban::UnknownBank; }

@@ -100,7 +100,10 @@ std::optional<Given> Session::pasted(std::string_view text)
     return Given { m_country, m_bankCode, m_accountNumber };
 }
 
-bool Session::warnsBeforeCopy() const { return (m_pasted && (m_pasted->notTheBanks() || m_pasted->notConfirmable())) || m_answer.has(Note::CheckFailed); }
+bool Session::warnsBeforeCopy() const
+{
+    return (m_pasted && (m_pasted->notTheBanks() || m_pasted->notConfirmable() || m_pasted->checkFailed())) || m_answer.has(Note::CheckFailed);
+}
 
 CopyAnswer Session::copy()
 {
@@ -123,7 +126,7 @@ void Session::update()
     // is valid, else only what is wrong with it.
     if (m_pasted && !m_pastedFilledBoxes) {
         view.note = pastedIbanNote(*m_pasted, m_language);
-        view.noteWarns = !m_pasted->accepted();
+        view.noteWarns = !m_pasted->accepted() || m_pasted->checkFailed();
         view.noteDetails = { view.note };
         if (m_pasted->accepted()) {
             view.iban = m_pasted->given.electronic();

@@ -25,6 +25,7 @@
 #include "keyfilter.h"
 #include "lngcode.h"
 #include "progver.h"
+#include "reader.h"
 #include "textbox.h"
 #include "userbankfile.h"
 
@@ -224,8 +225,9 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     lLCO->setText(QStringLiteral("Land:"));
     lIBAN->setText(QStringLiteral("IBAN:"));
     lIBANx->setText(QStringLiteral("..."));
+    // The IBAN box holds the longest IBAN of any country: a valid one pasted is shown whole.
     const std::tuple<TextBox *, int, const char16_t *> boxes[]
-        = { { tBLZ, 8, u"12345678" }, { tKNO, 10, u"1234567890" }, { tLCO, 2, u"DE" }, { tIBAN, 22, u"DE08700901001234567890" } };
+        = { { tBLZ, 8, u"12345678" }, { tKNO, 10, u"1234567890" }, { tLCO, 2, u"DE" }, { tIBAN, int(iban::kLongestIban), u"DE08700901001234567890" } };
     for (const auto &[box, maxLength, text] : boxes) {
         box->setMaxLength(maxLength);
         box->setText(QString::fromUtf16(text));
@@ -422,6 +424,8 @@ void frmMain::Calc()
     const account::View &view = m_session.view();
     if (view.iban != m_shown.iban || view.paper != m_shown.paper) {
         tIBAN->setText(QString::fromLatin1(view.iban.data(), qsizetype(view.iban.size())));
+        // An IBAN longer than the box shows its start: the country and check digits.
+        tIBAN->setCursorPosition(0);
         const QString paper = QString::fromLatin1(view.paper.data(), qsizetype(view.paper.size()));
         // The paper form is digits and capitals, which the label holds whole; should a font make it
         // wider, its middle gives way to an ellipsis, never its start unseen.

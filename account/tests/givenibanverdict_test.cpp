@@ -100,6 +100,10 @@ const Row kRows[] = {
     { "DE88370400440532013000", BankIban::NotJudged, false, "Pr\u00fcfziffer der IBAN falsch", "IBAN check digits wrong" },
     { "AT611904300234573201", BankIban::NotJudged, true, "g\u00fcltige IBAN aus \u00d6sterreich", "valid IBAN from Austria" },
     { "GB29NWBK60161331926819", BankIban::NotJudged, true, "g\u00fcltige IBAN aus dem Vereinigten K\u00f6nigreich", "valid IBAN from the United Kingdom" },
+    // Another country's own check digits: a failure is a warning, never a refusal.
+    { "FR6220041010050500013M12606", BankIban::NotJudged, true,
+        "g\u00fcltige IBAN aus Frankreich; Konto-Nummer besteht die nationale Pr\u00fcfziffer nicht (cl\u00e9 RIB), wohl vertippt",
+        "valid IBAN from France; the account number fails its national check digits (cl\u00e9 RIB), probably mistyped" },
     { "CH9300762011623852957", BankIban::NotJudged, true, "g\u00fcltige IBAN aus der Schweiz", "valid IBAN from Switzerland" },
     { "NL91ABNA0417164300", BankIban::NotJudged, true, "g\u00fcltige IBAN aus den Niederlanden", "valid IBAN from the Netherlands" },
     { "FK88SC123456789012", BankIban::NotJudged, true, "g\u00fcltige IBAN von den Falklandinseln", "valid IBAN from the Falkland Islands" },
@@ -151,6 +155,11 @@ TEST(GivenIban, AnswersTheAccountItHolds)
     EXPECT_EQ(std::string(padded.bankCode.data(), 8) + " " + std::string(padded.accountNumber.data(), 10), "23070700 0000056002");
     const account::IbanVerdict other = checker().check("DE66230400220000104414");
     EXPECT_EQ(std::string(other.bankCode.data(), 8) + " " + std::string(other.accountNumber.data(), 10), "23040022 0000104414");
+
+    // Another country's national check digits count as a check warning.
+    EXPECT_TRUE(checker().check("FR6220041010050500013M12606").checkFailed());
+    EXPECT_EQ(account::outcomeOf(checker().check("FR6220041010050500013M12606")), account::Outcome::CheckWarning);
+    EXPECT_FALSE(checker().check("FR1420041010050500013M02606").checkFailed());
 
     // Left to the bank: accepted, and its account's check digit still judged.
     EXPECT_TRUE(checker().check("DE89230707000012345678").checkFailed());

@@ -145,6 +145,19 @@ inline const std::vector<Case> &cases()
                 { Paste, Box::AccountNumber, "AT61 1904 3002 3457 3201", "AT611904300234573201", "AT61 1904 3002 3457 3201: g\u00fcltige IBAN aus", false },
                 { Copy, Box::AccountNumber, nullptr, "AT611904300234573201", "g\u00fcltige IBAN aus", false, "AT611904300234573201" },
             } },
+        { "a French IBAN whose clé RIB fails: shown, the first Enter shows the warning",
+            {
+                { Paste, Box::BankCode, "FR62 2004 1010 0505 0001 3M12 606", "FR6220041010050500013M12606", "nationale Pr\u00fcfziffer", true },
+                { Copy, Box::BankCode, nullptr, "FR6220041010050500013M12606", "nationale Pr\u00fcfziffer", true, "" },
+                { Copy, Box::BankCode, nullptr, "FR6220041010050500013M12606", "nationale Pr\u00fcfziffer", true, "FR6220041010050500013M12606" },
+            } },
+        { "a Serbian account typed whose national check digits fail",
+            {
+                { Type, Box::Country, "RS", "", "IBANs aus Serbien (RS)", false },
+                { Type, Box::BankCode, "26000560", "", "RS", false },
+                { Type, Box::AccountNumber, "1001621379", "RS83260005601001621379", "Verfahren ISO 7064 MOD 97-10", true },
+                { Copy, Box::Country, nullptr, "RS83260005601001621379", "Verfahren ISO 7064 MOD 97-10", true, "" },
+            } },
         { "nothing to copy",
             {
                 { Type, Box::BankCode, "3704004", "", "Bankleitzahl unvollst\u00e4ndig", false },

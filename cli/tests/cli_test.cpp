@@ -137,6 +137,8 @@ const SingleCase singleCases[] = {
     { "IBAN whose account fails its check", { "DE59370400440532031000" }, 0, "DE59370400440532031000\n", "Verfahren 13" },
     { "IBAN whose account fails its check, --warn-check", { "--warn-check", "DE59370400440532031000" }, 3, "DE59370400440532031000\n", "Verfahren 13" },
     { "Austrian IBAN", { "AT61 1904 3002 3457 3201" }, 0, "AT611904300234573201\n", "" },
+    { "French IBAN failing its clé RIB, --warn-check", { "--warn-check", "FR6220041010050500013M12606" }, 3, "FR6220041010050500013M12606\n",
+        "quindle-iban: g\u00fcltige IBAN aus Frankreich; Konto-Nummer besteht die nationale Pr\u00fcfziffer nicht (cl\u00e9 RIB), wohl vertippt\n" },
     { "Austrian IBAN one short", { "AT25190430023457320" }, 1, "", "quindle-iban: IBANs aus AT haben 20 Stellen, diese hat 19\n" },
     { "British IBAN with a digit for a letter", { "GB42NWB160161331926819" }, 1, "", "IBAN aus GB: Stelle 8 muss ein Buchstabe sein" },
     // Read by the one rule of every input: as invoices print it, with separators, over two lines, with thin spaces.

@@ -712,7 +712,7 @@ void FrmMainTest::layoutAndDesignTexts()
     QCOMPARE(box("tBLZ")->maxLength(), 8);
     QCOMPARE(box("tKNO")->maxLength(), 10);
     QCOMPARE(box("tLCO")->maxLength(), 2);
-    QCOMPARE(box("tIBAN")->maxLength(), 22);
+    QCOMPARE(box("tIBAN")->maxLength(), 34); // the longest IBAN of any country, as a valid one pasted is shown whole
     QCOMPARE(box("tIBAN")->alignment(), Qt::AlignCenter);
     // The hand pointer: black outline, white fill, transparent around it, hot spot at the fingertip.
     const QCursor hand = child<QPushButton>("cExit")->cursor();
