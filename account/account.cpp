@@ -82,8 +82,19 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
         notes.add(Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
         notes.add(Note::DataOutdated, data.outdated());
     };
+    if (bankCode.empty() && accountNumber.empty()) {
+        notes.add(Note::NothingGiven);
+        notes.add(Note::DataOutdated, data.outdated());
+        return;
+    }
+    const auto firstLetter = [](std::string_view text) {
+        const auto letter = std::find_if(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        return letter == text.end() ? '\0' : *letter;
+    };
     if (const std::optional<Note> problem = bankCodeProblem(bankCode)) {
         notes.add(*problem);
+        if (bankCode.size() == 8)
+            a.letterInBankCode = firstLetter(bankCode);
         notes.add(Note::DataOutdated, data.outdated());
         return;
     }
@@ -97,6 +108,8 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
     a.bank = a.enteredBank;
     if (const std::optional<Note> problem = accountProblem(accountNumber)) {
         notes.add(*problem);
+        if (accountNumber.size() <= 10)
+            a.letterInAccount = firstLetter(accountNumber);
         bankNotes();
         return;
     }

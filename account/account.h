@@ -36,6 +36,7 @@ enum class Note {
     CountryIncomplete, // fewer than two letters in the country code, as while it is typed
     CountryUnknown, // no country has this code
     CountryLength, // the country's IBANs do not have the 22 characters that the boxes make
+    NothingGiven, // neither a bank code nor an account number
     BankCodeIncomplete, // fewer than 8 digits and nothing else, as while it is typed
     BankCodeMalformed, // anything but 8 digits
     BankCodeUnknown, // no bank has this bank code
@@ -60,7 +61,8 @@ constexpr bool isReason(Note note) { return note <= Note::NoIban; }
 // bad input), rather than that a well-formed account has no IBAN.
 constexpr bool isBadForm(Note note)
 {
-    return note == Note::BankCodeIncomplete || note == Note::BankCodeMalformed || note == Note::AccountMissing || note == Note::AccountMalformed;
+    return note == Note::NothingGiven || note == Note::BankCodeIncomplete || note == Note::BankCodeMalformed || note == Note::AccountMissing
+        || note == Note::AccountMalformed;
 }
 
 // Returns whether "note", one of bad form, is about the bank code rather than the account number.
@@ -70,7 +72,8 @@ constexpr bool isAboutBankCode(Note note) { return note == Note::BankCodeIncompl
 // that is still being typed, and a failed check digit.
 constexpr bool warns(Note note)
 {
-    if (note == Note::CountryIncomplete || note == Note::BankCodeIncomplete || note == Note::AccountMissing || note == Note::PartsIncomplete)
+    if (note == Note::CountryIncomplete || note == Note::NothingGiven || note == Note::BankCodeIncomplete || note == Note::AccountMissing
+        || note == Note::PartsIncomplete)
         return false;
     return isReason(note) || note == Note::CheckFailed;
 }
@@ -128,6 +131,8 @@ struct Answer {
     std::string_view checkMethod; // the method that judged the account number
     std::array<Note, 8> notes {};
     int noteCount = 0;
+    char letterInBankCode = 0; // the first letter of a bank code of 8 characters with letters, as read
+    char letterInAccount = 0; // the same for an account number
 
     bool has(Note note) const;
     std::span<const Note> noteList() const { return { notes.data(), std::size_t(noteCount) }; }

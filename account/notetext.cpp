@@ -37,6 +37,28 @@ void appendDate(std::string &text, std::string_view isoDate, Language language)
     text += isoDate.substr(0, 4);
 }
 
+// Appends that "what" holds the letter "letter" where digits belong, and the digit it most likely
+// stands for: "Bankleitzahl enthält den Buchstaben O; gemeint ist wohl die Ziffer 0".
+void appendLetter(std::string &text, std::string_view what, char letter, Language language)
+{
+    const bool german = language == Language::German;
+    text += what;
+    text += german ? " enth\u00e4lt den Buchstaben " : " holds the letter ";
+    text += letter;
+    const char digit = letter == 'O' || letter == 'D' ? '0'
+        : letter == 'I' || letter == 'L'              ? '1'
+        : letter == 'Z'                               ? '2'
+        : letter == 'S'                               ? '5'
+        : letter == 'B'                               ? '8'
+                                                      : '\0';
+    if (digit) {
+        text += german ? "; gemeint ist wohl die Ziffer " : "; probably the digit ";
+        text += digit;
+    } else {
+        text += german ? "; erlaubt sind nur Ziffern" : "; only digits belong there";
+    }
+}
+
 // Appends "IBANs aus Österreich (AT)" for the country of "answer" in "language" to "text".
 void appendCountry(std::string &text, const Answer &answer, Language language)
 {
@@ -134,10 +156,15 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += std::to_string(answer.countryFacts ? answer.countryFacts->length : 0);
         text += german ? " Stellen, nicht 22" : " characters, not 22";
         return;
+    case Note::NothingGiven:
+        text += german ? "Keine Bankverbindung angegeben" : "No bank details given";
+        return;
     case Note::BankCodeIncomplete:
         text += german ? "Bankleitzahl unvollst\u00e4ndig (8 Ziffern)" : "Bank code incomplete (8 digits)";
         return;
     case Note::BankCodeMalformed:
+        if (answer.letterInBankCode)
+            return appendLetter(text, german ? "Bankleitzahl" : "Bank code", answer.letterInBankCode, language);
         text += german ? "Bankleitzahl muss 8 Ziffern haben" : "Bank code must be 8 digits";
         return;
     case Note::BankCodeClosed:
@@ -147,6 +174,8 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += german ? "Konto-Nummer fehlt (1 bis 10 Ziffern)" : "Account number missing (1 to 10 digits)";
         return;
     case Note::AccountMalformed:
+        if (answer.letterInAccount)
+            return appendLetter(text, german ? "Konto-Nummer" : "Account number", answer.letterInAccount, language);
         text += german ? "Konto-Nummer muss 1 bis 10 Ziffern haben" : "Account number must be 1 to 10 digits";
         return;
     case Note::PartsIncomplete:

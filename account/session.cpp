@@ -162,7 +162,8 @@ void Session::update()
             continue;
         if (view.noteDetails.empty())
             view.noteWarns = warns(note);
-        view.noteDetails.push_back(noteText(a, note, edition, m_language));
+        // Empty boxes ask for what is typed first, the bank code.
+        view.noteDetails.push_back(noteText(a, note == Note::NothingGiven ? Note::BankCodeIncomplete : note, edition, m_language));
     }
     if (view.noteDetails.empty() && pastedQuietly)
         view.noteDetails.push_back(pastedIbanNote(*m_pasted, m_language));

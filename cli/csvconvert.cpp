@@ -495,6 +495,12 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
             noteText = tooFewFieldsText(language);
             noteFurtherFields();
             writeRow({}, {}, {}, noteText);
+        } else if (ibansOnly && emptyField(reader.field(*ibanIndex))) {
+            // A row of a file of IBANs without one gives no bank details at all.
+            ++summary.withoutIban;
+            noteText = account::noteText(account::Answer(), account::Note::NothingGiven, table.edition(), language);
+            noteFurtherFields();
+            writeRow({}, {}, {}, noteText);
         } else if (ibansOnly
             || (ibanIndex && !emptyField(reader.field(*ibanIndex)) && emptyField(reader.field(bankIndex)) && emptyField(reader.field(accountIndex)))) {
             // An IBAN alone, in a file of IBANs or in a row without bank code and account.

@@ -49,7 +49,8 @@ const Case cases[] = {
     { "rule 0027 names a failing account valid", "DE", "32060362", "3333", "DE47320603620000003333", "GENODED1HTK", {} },
     { "bank newer than the rule data", "DE", "37020411", "1234567890", "DE07370204111234567890", "TFSEDE31XXX", { Note::RuleUnknown } },
     // No IBAN, and why.
-    { "nothing given", "DE", "", "", "", "", { Note::BankCodeIncomplete } },
+    { "nothing given", "DE", "", "", "", "", { Note::NothingGiven } },
+    { "bank code alone, incomplete", "DE", "3704", "", "", "", { Note::BankCodeIncomplete } },
     { "bank code of 7 digits", "DE", "3704004", "532013000", "", "", { Note::BankCodeIncomplete } },
     { "bank code of 9 digits", "DE", "370400440", "532013000", "", "", { Note::BankCodeMalformed } },
     { "letter O in the bank code", "DE", "37O40044", "532013000", "", "", { Note::BankCodeMalformed } },

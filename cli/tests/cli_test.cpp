@@ -98,8 +98,10 @@ const SingleCase singleCases[] = {
     { "passed check with --warn-check", { "20050550", "1501832", "--warn-check" }, 0, "DE19200505500001501832\n", "" },
     { "bank code of 7 digits", { "2005055", "1501832" }, 2, "", "quindle-iban: Bankleitzahl unvollst\u00e4ndig (8 Ziffern): \"2005055\"\n" },
     { "bank code of 7 digits, in English", { "2005055", "1501832", "--english" }, 2, "", "quindle-iban: Bank code incomplete (8 digits): \"2005055\"\n" },
-    { "letter in the bank code", { "2005O550", "1501832" }, 2, "", "Bankleitzahl muss 8 Ziffern haben" },
-    { "letter in the account number", { "20050550", "15O1832" }, 2, "", "quindle-iban: Konto-Nummer muss 1 bis 10 Ziffern haben: \"15O1832\"\n" },
+    { "letter in the bank code", { "2005O550", "1501832" }, 2, "", "Bankleitzahl enth\u00e4lt den Buchstaben O; gemeint ist wohl die Ziffer 0" },
+    { "nothing given", { "", "" }, 2, "", "Keine Bankverbindung angegeben" },
+    { "letter in the account number", { "20050550", "15O1832" }, 2, "",
+        "quindle-iban: Konto-Nummer enth\u00e4lt den Buchstaben O; gemeint ist wohl die Ziffer 0: \"15O1832\"\n" },
     { "account number of 11 digits", { "20050550", "12345678901" }, 2, "", "Konto-Nummer muss 1 bis 10 Ziffern haben" },
     { "empty account number", { "20050550", "" }, 2, "", "Konto-Nummer fehlt" },
     { "no arguments", {}, 2, "", "quindle-iban: BANKLEITZAHL und KONTO fehlen\nSiehe 'quindle-iban --help'.\n" },
@@ -297,7 +299,7 @@ const std::string semicolonsOutput = "Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Hinweis\n
                                      "Tippfehler;20050550;1501842;Hamburg;DE40200505500001501842;HASPDEHHXXX;Hamburger Sparkasse;"
                                      "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 00)\n"
                                      "Unbekannt;12345678;1234;;;;;Bankleitzahl unbekannt\n"
-                                     "Buchstaben;2005O550;1501832;;;;;Bankleitzahl muss 8 Ziffern haben\n"
+                                     "Buchstaben;2005O550;1501832;;;;;\"Bankleitzahl enth\u00e4lt den Buchstaben O; gemeint ist wohl die Ziffer 0\"\n"
                                      "Zu lang;20050550;12345678901;;;HASPDEHHXXX;Hamburger Sparkasse;Konto-Nummer muss 1 bis 10 Ziffern haben\n"
                                      "Kurz;20050550;;;;;;Zeile hat zu wenige Felder\n"
                                      "Leerzeichen;200 505 50;\" 1501832 \";x;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;"
@@ -373,7 +375,7 @@ TEST(Csv, EnglishGivesEnglishHeadersAndNotesToGermanInput)
 {
     const Result result = run({ "--english", "--csv", fixture("semicolons.csv") });
     EXPECT_THAT(result.out, testing::StartsWith("Name;BLZ;Konto;Ort;IBAN;BIC;Bank;Note\n"));
-    EXPECT_THAT(result.out, HasSubstr(";;;;Bank code must be 8 digits\n"));
+    EXPECT_THAT(result.out, HasSubstr(";;;;\"Bank code holds the letter O; probably the digit 0\"\n"));
     EXPECT_THAT(result.out, HasSubstr(";;;;Row has too few fields\n"));
 }
 
@@ -634,9 +636,11 @@ TEST(Csv, ChecksGivenIbansInTheFilesLanguage)
     // note only, and an empty cell is no IBAN.
     const Result alone = runWith({ "--csv", "--english" }, {}, "Who;I.B.A.N.\nA;at61 1904 3002 3457 3201\nB;\n");
     EXPECT_EQ(alone.status, 1);
-    EXPECT_EQ(alone.out,
-        "Who;I.B.A.N.;BIC;Bank;Note\nA;at61 1904 3002 3457 3201;;;valid IBAN from Austria\nB;;;;Not an IBAN: 15 to 34 letters and digits expected\n");
-    EXPECT_THAT(alone.err, HasSubstr("given IBANs valid: 1\ngiven IBANs invalid: 1\n"));
+    EXPECT_EQ(alone.out, "Who;I.B.A.N.;BIC;Bank;Note\nA;at61 1904 3002 3457 3201;;;valid IBAN from Austria\nB;;;;No bank details given\n");
+    EXPECT_THAT(alone.err, HasSubstr("rows without an IBAN: 1\ngiven IBANs valid: 1\ngiven IBANs invalid: 0\n"));
+    // Nor does a row whose bank code, account and IBAN cells are empty.
+    const Result empty = runWith({ "--csv" }, {}, "Name;BLZ;Konto;IBAN\nA;;;\n");
+    EXPECT_EQ(empty.out, "Name;BLZ;Konto;IBAN;BIC;Bank;Hinweis\nA;;;;;;Keine Bankverbindung angegeben\n");
     // An IBAN that only its bank forms is valid, and counted apart; the placeholder 00 is invalid.
     const Result banks = runWith({ "--csv", "--english" }, {}, "IBAN\nDE46502308000001234567\nDE00140614386711783666\n");
     EXPECT_EQ(banks.status, 1);

@@ -190,12 +190,14 @@ void BankLinesTest::linesFollowTheInput_data()
                                             << (de ? QString::fromUtf8("Bankleitzahl unvollst\u00e4ndig (8 Ziffern)")
                                                    : QStringLiteral("Bank code incomplete (8 digits)"))
                                             << false;
-        QTest::newRow(tag + "letter in the bank code")
-            << language << "3704004A"
-            << "532013000"
-            << "DE"
-            << ""
-            << "" << false << (de ? QStringLiteral("Bankleitzahl muss 8 Ziffern haben") : QStringLiteral("Bank code must be 8 digits")) << true;
+        QTest::newRow(tag + "letter in the bank code") << language << "3704004A"
+                                                       << "532013000"
+                                                       << "DE"
+                                                       << ""
+                                                       << "" << false
+                                                       << (de ? QString::fromUtf8("Bankleitzahl enth\u00e4lt den Buchstaben A; erlaubt sind nur Ziffern")
+                                                              : QStringLiteral("Bank code holds the letter A; only digits belong there"))
+                                                       << true;
         QTest::newRow(tag + "Austria") << language << "37040044"
                                        << "532013000"
                                        << "AT"
