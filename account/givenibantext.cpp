@@ -43,6 +43,13 @@ std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language langua
     details.push_back({ "country", german ? "Land" : "Country", country });
     if (verdict.bankIban != BankIban::NotJudged)
         details.push_back({ "account number", german ? "Konto-Nummer" : "Account number", std::string(given.electronic().substr(12, 10)) });
+    if (verdict.national != iban::NationalCheck::None) {
+        const auto result = verdict.national == iban::NationalCheck::Passed ? checkdigits::Result::Valid : checkdigits::Result::Invalid;
+        details.push_back({ "check", german ? "Pr\u00fcfung" : "Check", checkText(result, iban::nationalCheckName(given.country->code), language) });
+    }
+    // Where only the bank can confirm the IBAN, that is its note, not the computation's refusal.
+    if (verdict.notConfirmable())
+        details.push_back({ "note", german ? "Hinweis" : "Note", verdictText(verdict, language) });
     return details;
 }
 

@@ -23,7 +23,7 @@ std::string answerDetails(const account::Answer &answer, const bankdata::Edition
             if (detail.key != "bank's rule" && detail.key != "check method" && detail.key != "data")
                 line(detail.key, detail.value);
     }
-    if (answer.withIban || answer.has(account::Note::NoIban)) {
+    if (answer.withIban || answer.refusal != ibanrules::Refusal::None) {
         line("rule", account::ruleText(answer.rule, language));
         line("check", account::checkText(answer.check, answer.checkMethod, language));
     }

@@ -20,9 +20,12 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
     if (options.verbose) {
         for (const account::Detail &detail : account::givenIbanDetails(verdict, language))
             details += std::string(detail.key) + ": " + detail.value + "\n";
-        if (verdict.judged())
-            details += answerDetails(verdict.answer, table.edition(), dataText, language);
-        else
+        if (verdict.judged()) {
+            account::Answer facts = verdict.answer;
+            if (verdict.notConfirmable())
+                facts.noteCount = 0; // the verdict's note stands above in their place
+            details += answerDetails(facts, table.edition(), dataText, language);
+        } else
             details += "data: " + std::string(dataText) + "\n";
     }
     if (!verdict.accepted()) {

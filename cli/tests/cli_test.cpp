@@ -220,6 +220,12 @@ TEST(SingleIban, VerboseGivesTheIbansFactsAndItsAccounts)
     EXPECT_THAT(refused.err, HasSubstr("\ncountry: Germany (DE)\naccount number: 0000104414\nbank: Commerzbank\n"));
     EXPECT_EQ(run({ "-v", "AT611904300234573201" }).out,
         "AT611904300234573201\npaper: AT61 1904 3002 3457 3201\ncountry: \u00d6sterreich (AT)\ndata: Bankdaten der Bundesbank vom 07.09.2026, eingebaut\n");
+    // Only the bank can confirm it: the verdict is its note, the bank's rule and check follow.
+    EXPECT_THAT(run({ "-v", "--english", "DE46502308000001234567" }).out,
+        HasSubstr("account number: 0001234567\nnote: valid; this bank forms its IBANs itself, so it cannot be confirmed here\nbank: Ikano Bank\n"
+                  "bank code: 50230800\nbic: PLFGDE5AXXX\nrule: 0001 (version 00)\ncheck: not checkable (method 09)\ndata: "));
+    // Another country's national check digits.
+    EXPECT_THAT(run({ "-v", "--english", "BE68539007547034" }).out, HasSubstr("country: Belgium (BE)\ncheck: check digit right (method MOD 97)\n"));
 }
 
 TEST(SingleAccount, VerboseNamesTheBankOfARefusedAccount)
