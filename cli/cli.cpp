@@ -50,6 +50,12 @@ int convertTo(
                       : " is not a regular file (but a folder, a device or a pipe)\n"));
         return BadInput;
     }
+    // A file its user protected is refused, as ">" and "cp" refuse it.
+    if (isWriteProtected(options.outputFile)) {
+        io.err("quindle-iban: -o " + quoted
+            + (german ? " ist schreibgesch\u00fctzt: keine Berechtigung, die Datei zu \u00e4ndern\n" : " is write-protected: no permission to change it\n"));
+        return BadInput;
+    }
     OutputFile output(options.outputFile);
     if (!output.error().empty()) {
         io.err(

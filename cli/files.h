@@ -39,6 +39,10 @@ std::optional<FileId> regularFileId(const std::string &path);
 bool isOtherThanFile(const std::string &path);
 
 // A file opened for reading by its name in UTF-8; closed when it goes.
+// Returns whether "path" names an existing file that the user may not write (write-protected, or
+// on a read-only file system), which "-o" must leave alone as ">" and "cp" do.
+bool isWriteProtected(const std::string &path);
+
 class InputFile
 {
 public:

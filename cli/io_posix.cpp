@@ -141,6 +141,8 @@ bool isOtherThanFile(const std::string &path)
     return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
+bool isWriteProtected(const std::string &path) { return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0; }
+
 OutputFile::OutputFile(std::string target)
     : m_target(std::move(target))
 {
@@ -189,12 +191,19 @@ bool OutputFile::commit()
 {
     const int file = m_file;
     m_file = -1;
-    if (::close(file) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    // The data reaches the disk before it replaces the old file, and the folder's new entry after:
+    // a power cut leaves the old file or the new one, never an empty one.
+    if (::fsync(file) != 0 || ::close(file) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         m_error = std::strerror(errno);
         return false;
     }
     temporaryFile = nullptr;
     m_committed = true;
+    const std::string folder = std::filesystem::path(m_target).parent_path().string();
+    if (const int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
+        ::fsync(directory);
+        ::close(directory);
+    }
     return true;
 }
 

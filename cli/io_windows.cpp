@@ -232,6 +232,12 @@ bool isOtherThanFile(const std::string &path)
     return other;
 }
 
+bool isWriteProtected(const std::string &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 OutputFile::OutputFile(std::string target)
     : m_target(std::move(target))
 {
@@ -271,6 +277,8 @@ bool OutputFile::commit()
     const std::lock_guard lock(temporaryFileLock);
     const int file = m_file;
     m_file = -1;
+    // The data reaches the disk before it replaces the old file (the move writes through).
+    ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(file)));
     if (::_close(file) != 0 || !::MoveFileExW(wide(m_temporary).c_str(), wide(m_target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         m_error = systemMessage(::GetLastError());
         return false;

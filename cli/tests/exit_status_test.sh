@@ -91,6 +91,20 @@ ln -s linked.csv "$work/link-to.csv"
 "$program" --csv "$data/semicolons.csv" -o "$work/link-to.csv" >/dev/null 2>&1
 [ -L "$work/link-to.csv" ] && cmp -s "$work/expected.csv" "$work/linked.csv" || fail "-o through a symbolic link replaced the link or left the file"
 mkfifo "$work/pipe"
+# A write-protected file is refused, as ">" refuses it, for an ordinary user (root may write
+# anything); a replaced file keeps its mode.
+chmod 777 "$work" # the user may replace files in the folder, but not change this one
+cp "$data/semicolons.csv" "$work/protected.csv"
+chmod 444 "$work/protected.csv"
+setpriv --reuid=nobody --regid=nogroup --clear-groups "$program" --csv "$data/semicolons.csv" -o "$work/protected.csv" >/dev/null 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && cmp -s "$data/semicolons.csv" "$work/protected.csv" && grep -qF "ist schreibgeschützt" "$work/said" ||
+    fail "-o onto a write-protected file exited with $got and said '$(cat "$work/said")'"
+chmod 700 "$work"
+cp "$data/semicolons.csv" "$work/private.csv"
+chmod 600 "$work/private.csv"
+"$program" --csv "$data/semicolons.csv" -o "$work/private.csv" >/dev/null 2>&1
+[ "$(stat -c %a "$work/private.csv")" = 600 ] && cmp -s "$work/expected.csv" "$work/private.csv" || fail "-o did not keep the mode 600 of the file it replaced"
 "$program" --csv "$data/semicolons.csv" -o "$work/pipe" >/dev/null 2>"$work/said"
 got=$?
 [ "$got" = 2 ] && [ -p "$work/pipe" ] && grep -qF "ist keine gewöhnliche Datei" "$work/said" || fail "-o onto a pipe exited with $got and said '$(cat "$work/said")'"
