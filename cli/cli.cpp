@@ -76,6 +76,26 @@ int convertTo(
     return result;
 }
 
+// Returns the encoding of the file "path": the one its byte-order mark names, else UTF-8 when all of
+// its bytes are, else Windows-1252.
+Encoding fileEncoding(const std::string &path, std::size_t bufferSize)
+{
+    const InputFile file(path);
+    const Source source = file.source();
+    std::string buffer(std::max<std::size_t>(bufferSize, 4096), '\0');
+    Utf8Check check;
+    bool first = true;
+    for (std::ptrdiff_t count; (count = source(buffer.data(), buffer.size())) > 0;) {
+        const std::string_view piece(buffer.data(), std::size_t(count));
+        if (const std::optional<Encoding> marked = first ? byteOrderMark(piece) : std::nullopt)
+            return *marked;
+        first = false;
+        if (!check.take(piece))
+            return Encoding::Windows1252;
+    }
+    return check.finish() ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
 // Converts the CSV file "path" with the bank data "table".
 int convertFile(const Options &options, const bankdata::Table &table, const std::string &path, Io &io)
 {
@@ -86,7 +106,15 @@ int convertFile(const Options &options, const bankdata::Table &table, const std:
             + "\n");
         return BadInput;
     }
-    return convertTo(options, table, file.source(), file.size(), file.id(), io);
+    // A pipe or device is read once, judged as standard input is.
+    if (options.encoding || !file.id())
+        return convertTo(options, table, file.source(), file.size(), file.id(), io);
+    // A regular file is judged by all of its bytes, so that a late umlaut in Windows-1252 does not
+    // come out beside UTF-8 (reading it twice costs far less than converting it).
+    Options judged = options;
+    judged.encoding = fileEncoding(path, io.bufferSize);
+    const InputFile again(path);
+    return convertTo(judged, table, again.source(), again.size(), again.id(), io);
 }
 
 // Says whether the bank code file "path" would be used, in "language", and returns 0 when it would.

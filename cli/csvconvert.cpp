@@ -238,7 +238,18 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         return fail(german ? "die Eingabe kann nicht gelesen werden" : "cannot read the input");
     start.resize(started);
     const Encoding encoding = options.encoding ? *options.encoding : detectEncoding(start, count == 0);
-    CsvReader reader(decodingSource(counted, std::move(start), encoding), options.separator, io.bufferSize);
+    // Standard input, judged UTF-8 by its start (a file is judged whole before): a later byte that
+    // is not stops the run, rather than come out in a second encoding.
+    const auto check = std::make_shared<Utf8Check>();
+    Source rest = counted;
+    if (!options.encoding && encoding == Encoding::Utf8 && count != 0) {
+        check->take(start);
+        rest = [counted, check](char *buffer, std::size_t size) {
+            const std::ptrdiff_t read = counted(buffer, size);
+            return read > 0 && !check->take({ buffer, std::size_t(read) }) ? std::ptrdiff_t(-1) : read;
+        };
+    }
+    CsvReader reader(decodingSource(rest, std::move(start), encoding), options.separator, io.bufferSize);
     std::shared_ptr<Encoder> encoder;
     if (encoding != Encoding::Utf8)
         encoder = std::make_shared<Encoder>(io.out, encoding);
@@ -247,6 +258,13 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     const auto finishOutput = [&](CsvWriter &writer) { return writer.flush() && (!encoder || encoder->finish()); };
 
     const auto readFailure = [&](CsvReader::Status status) {
+        if (status == CsvReader::Status::ReadError && !check->valid()) {
+            std::string message = german ? "Zeile " : "line ";
+            appendNumber(message, check->line());
+            return fail(message
+                + (german ? " ist kein UTF-8 wie der Anfang der Eingabe; die Eingabe mit --encoding windows-1252 umwandeln"
+                          : " is not UTF-8 as the start of the input is; convert the input with --encoding windows-1252"));
+        }
         if (status == CsvReader::Status::ReadError)
             return fail(german ? "die Eingabe kann nicht gelesen werden" : "cannot read the input");
         std::string message = german ? "Datensatz " : "record ";

@@ -245,7 +245,47 @@ bool validUtf8(std::string_view text, bool complete)
     return true;
 }
 
-Encoding detectEncoding(std::string_view start, bool complete)
+bool Utf8Check::take(std::string_view bytes)
+{
+    const auto character = [](std::string_view text, std::size_t &length) {
+        std::uint32_t c = 0;
+        const Step step = readUtf8(text, c, length);
+        return step == Step::Character && (isHighSurrogate(c) || isLowSurrogate(c)) ? Step::Invalid : step;
+    };
+    // The sequence that the last piece cut, completed by the first bytes of this one.
+    while (m_valid && !m_open.empty() && !bytes.empty()) {
+        m_open += bytes.front();
+        bytes.remove_prefix(1);
+        std::size_t length = 0;
+        const Step step = character(m_open, length);
+        if (step == Step::Invalid)
+            m_valid = false;
+        else if (step == Step::Character)
+            m_open.clear();
+    }
+    for (std::size_t i = 0; m_valid && m_open.empty() && i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            m_line += bytes[i] == '\n';
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        switch (character(bytes.substr(i), length)) {
+        case Step::Short:
+            m_open = bytes.substr(i);
+            break;
+        case Step::Invalid:
+            m_valid = false;
+            break;
+        case Step::Character:
+            i += length;
+            break;
+        }
+    }
+    return m_valid;
+}
+
+std::optional<Encoding> byteOrderMark(std::string_view start)
 {
     if (start.starts_with("\xEF\xBB\xBF"))
         return Encoding::Utf8;
@@ -253,6 +293,13 @@ Encoding detectEncoding(std::string_view start, bool complete)
         return Encoding::Utf16LittleEndian;
     if (start.starts_with("\xFE\xFF"))
         return Encoding::Utf16BigEndian;
+    return std::nullopt;
+}
+
+Encoding detectEncoding(std::string_view start, bool complete)
+{
+    if (const std::optional<Encoding> marked = byteOrderMark(start))
+        return *marked;
     return validUtf8(start, complete) ? Encoding::Utf8 : Encoding::Windows1252;
 }
 

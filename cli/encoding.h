@@ -26,6 +26,9 @@ std::optional<Encoding> encodingNamed(std::string_view name);
 // Returns the name of "encoding" as `encodingNamed` takes it.
 std::string_view encodingName(Encoding encoding);
 
+// Returns the encoding that the byte-order mark at the start of "start" names, if it has one.
+std::optional<Encoding> byteOrderMark(std::string_view start);
+
 // Returns the encoding of a text that starts with "start" (the whole text when "complete"): the
 // one its byte-order mark names, else UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 Encoding detectEncoding(std::string_view start, bool complete);
@@ -36,6 +39,26 @@ void appendUtf8(std::string &text, std::uint32_t character);
 // Returns whether "text" is valid UTF-8, where a sequence cut off by the end counts as valid
 // unless "complete".
 bool validUtf8(std::string_view text, bool complete);
+
+// Checks bytes that arrive a piece at a time for UTF-8, a sequence cut by the end of a piece
+// completed by the next, and counts their lines.
+class Utf8Check
+{
+public:
+    // Takes the next piece "bytes"; returns false at a byte that is no UTF-8 (and from then on).
+    bool take(std::string_view bytes);
+    // Returns whether every byte taken so far is UTF-8.
+    bool valid() const { return m_valid; }
+    // Returns whether the bytes taken end without an open sequence.
+    bool finish() const { return m_valid && m_open.empty(); }
+    // The line (from 1) of the last byte taken, or of the first that is no UTF-8.
+    std::uint64_t line() const { return m_line; }
+
+private:
+    std::string m_open; // the start of a sequence that the last piece cut
+    std::uint64_t m_line = 1;
+    bool m_valid = true;
+};
 
 // Returns a source that hands out "start" and then the rest of "source", decoded from "encoding"
 // into UTF-8 (a byte-order mark becomes U+FEFF). Every byte has a character, so that encoding

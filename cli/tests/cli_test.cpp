@@ -458,6 +458,38 @@ TEST(Csv, StopsAtARecordLongerThanTheBuffer)
     EXPECT_THAT(result.out, HasSubstr("20050550;1501832;DE19200505500001501832;")); // what came before is written
 }
 
+TEST(Csv, ComesOutInOneEncodingWhereverTheFirstUmlautStands)
+{
+    // Over 4 KiB of plain rows (more than the start that standard input is judged by with small
+    // buffers), then one name.
+    std::string rows = "Name;BLZ;Konto\n";
+    for (int i = 0; i < 200; ++i)
+        rows += "Mitglied " + std::to_string(i) + ";20050550;1501832\n";
+    const std::string late1252 = rows + "M\xfcller;20050550;1501832\n";
+
+    // Standard input: the byte that is not UTF-8 stops the run with its line and the advice.
+    const auto smallBuffers = [](cli::Io &io) { io.bufferSize = 61; };
+    const Result stopped = runWith({ "--csv" }, smallBuffers, late1252);
+    EXPECT_EQ(stopped.status, 2);
+    EXPECT_THAT(
+        stopped.err, HasSubstr("quindle-iban: Zeile 202 ist kein UTF-8 wie der Anfang der Eingabe; die Eingabe mit --encoding windows-1252 umwandeln\n"));
+    // UTF-8 umlauts cut by the ends of small reads are UTF-8 all the same.
+    std::string lateUtf8 = rows;
+    for (int i = 0; i < 40; ++i)
+        lateUtf8 += "M\u00fcller-L\u00fcdenscheid " + std::to_string(i) + ";20050550;1501832\n";
+    const Result small = runWith({ "--csv" }, smallBuffers, lateUtf8);
+    EXPECT_EQ(small.status, 0) << small.err;
+    EXPECT_THAT(small.out, HasSubstr("M\u00fcller-L\u00fcdenscheid 39;20050550;1501832;DE19200505500001501832;"));
+
+    // A file is judged by all of its bytes: Windows-1252 throughout, as it came.
+    const std::string path = testing::TempDir() + "late-umlaut.csv";
+    std::ofstream(path, std::ios::binary) << late1252;
+    const Result file = run({ "--csv", path });
+    EXPECT_EQ(file.status, 0) << file.err;
+    EXPECT_THAT(file.out, HasSubstr("\nM\xfcller;20050550;1501832;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;\n"));
+    EXPECT_EQ(file.out.find("\xc3"), std::string::npos); // nothing in UTF-8
+}
+
 TEST(Csv, KeepsEveryRowInOrderThroughSmallBuffers)
 {
     // Rows of varying lengths cross the ends of both buffers at every place.

@@ -91,6 +91,23 @@ ln -s linked.csv "$work/link-to.csv"
 "$program" --csv "$data/semicolons.csv" -o "$work/link-to.csv" >/dev/null 2>&1
 [ -L "$work/link-to.csv" ] && cmp -s "$work/expected.csv" "$work/linked.csv" || fail "-o through a symbolic link replaced the link or left the file"
 mkfifo "$work/pipe"
+# Standard input judged UTF-8 by its first MiB: a later Windows-1252 umlaut stops the run, and -o's
+# target stays as it was; the same bytes as a file are judged whole and converted in one encoding.
+{
+    echo "Name;BLZ;Konto"
+    seq 60000 | sed 's/.*/Mitglied &;20050550;1501832/'
+    printf 'M\xfcller;20050550;1501832\n'
+} >"$work/late.csv"
+echo "old" >"$work/late-out.csv"
+"$program" --csv -o "$work/late-out.csv" <"$work/late.csv" >/dev/null 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && [ "$(cat "$work/late-out.csv")" = old ] && grep -qF "Zeile 60002 ist kein UTF-8" "$work/said" ||
+    fail "a late umlaut on standard input exited with $got, said '$(cat "$work/said")'"
+"$program" --csv "$work/late.csv" -o "$work/late-out.csv" >/dev/null 2>&1
+got=$?
+[ "$got" = 0 ] && tail -n 1 "$work/late-out.csv" | grep -q $'^M\xfcller;20050550;1501832;DE19200505500001501832;' &&
+    ! grep -q $'\xc3' "$work/late-out.csv" || fail "a file with a late umlaut exited with $got or came out in two encodings"
+
 # A write-protected file is refused, as ">" refuses it, for an ordinary user (root may write
 # anything); a replaced file keeps its mode.
 chmod 777 "$work" # the user may replace files in the folder, but not change this one
