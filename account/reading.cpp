@@ -12,33 +12,59 @@ namespace
 
 char capital(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-// Returns the character that "text" (UTF-8, not empty) starts with and sets "length" to its bytes;
-// a byte that begins no well-formed character is returned as it is, with a length of 1.
-char32_t firstCharacter(std::string_view text, std::size_t &length)
+constexpr char32_t kNoCharacter = 0xFFFD; // what a byte that begins no well-formed character reads as
+
+// Returns the character outside ASCII that "text" (UTF-8, not empty) starts with and sets "length"
+// to its bytes; a byte that begins no well-formed character (a stray continuation byte, an overlong
+// form, a surrogate, a code beyond U+10FFFF) reads as U+FFFD, one byte long, which is never dropped.
+char32_t characterBeyondAscii(std::string_view text, std::size_t &length)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
-    length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || length > text.size()) {
-        length = 1;
-        return lead;
-    }
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            length = 1;
-            return lead;
-        }
+    length = 1;
+    const std::size_t size = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (size == 0 || size > text.size())
+        return kNoCharacter;
+    char32_t c = lead & (0x7F >> size);
+    for (std::size_t i = 1; i < size; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return kNoCharacter;
         c = (c << 6) | (byte(i) & 0x3F);
     }
+    const char32_t smallest = size == 2 ? 0x80 : size == 3 ? 0x800 : 0x10000;
+    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return kNoCharacter;
+    length = size;
     return c;
+}
+
+// The character that a text starts with: its length in bytes, and whether the rule drops it.
+struct Step {
+    std::size_t length;
+    bool dropped;
+};
+
+// Returns the step over the character that "text" (not empty) starts with. Nearly every character
+// is ASCII, which a file of a million IBANs reads without decoding.
+Step step(std::string_view text)
+{
+    const unsigned char first = static_cast<unsigned char>(text.front());
+    if (first < 0x80)
+        return { 1, first <= '/' && isDropped(first) }; // every character the rule drops comes before "0"
+    std::size_t length = 1;
+    const char32_t c = characterBeyondAscii(text, length);
+    return { length, isDropped(c) };
 }
 
 // Returns "text" without what the rule drops before the first character it keeps.
 std::string_view withoutLeadingDropped(std::string_view text)
 {
-    while (const std::size_t length = droppedLength(text))
-        text.remove_prefix(length);
+    while (!text.empty()) {
+        const Step next = step(text);
+        if (!next.dropped)
+            break;
+        text.remove_prefix(next.length);
+    }
     return text;
 }
 
@@ -48,8 +74,8 @@ bool startsWithWord(std::string_view text, std::string_view word)
     return text.size() >= word.size() && std::equal(word.begin(), word.end(), text.begin(), [](char w, char t) { return w == capital(t); });
 }
 
-// Returns "text" without a leading "IBAN", "IBAN:", "IBAN-Nr." or "IBAN Nr.:" (any case, with
-// blanks anywhere), as invoices print it. No country's code is "IB", so no IBAN loses a character.
+// Returns "text" without a leading "IBAN", "IBAN:", "IBAN-Nr." or "IBAN Nr.:" (any case, blanks
+// and separators before and between the words), as invoices print it. No country's code is "IB", so no IBAN loses a character.
 std::string_view withoutIbanWord(std::string_view text)
 {
     text = withoutLeadingDropped(text);
@@ -65,23 +91,19 @@ std::string_view withoutIbanWord(std::string_view text)
 
 } // namespace
 
-std::size_t droppedLengthBeyondAscii(std::string_view text)
-{
-    std::size_t length = 0;
-    return isDropped(firstCharacter(text, length)) ? length : 0;
-}
-
 CleanText clean(std::string_view text)
 {
     CleanText result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (const std::size_t dropped = droppedLength(text.substr(i))) {
-            i += dropped - 1;
-            continue;
+    // A character that is kept goes whole, its bytes counted as characters: no digit, to be refused.
+    for (std::size_t i = 0; i < text.size();) {
+        const Step next = step(text.substr(i));
+        for (std::size_t end = i + next.length; !next.dropped && i < end; ++i) {
+            if (result.size < result.characters.size())
+                result.characters[result.size] = capital(text[i]);
+            ++result.size;
         }
-        if (result.size < result.characters.size())
-            result.characters[result.size] = capital(text[i]);
-        ++result.size;
+        if (next.dropped)
+            i += next.length;
     }
     return result;
 }
@@ -91,14 +113,15 @@ iban::GivenIban readIban(std::string_view text)
     std::array<char, iban::kLongestIban> characters;
     std::size_t length = 0;
     text = withoutIbanWord(text);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (const std::size_t dropped = droppedLength(text.substr(i))) {
-            i += dropped - 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const Step next = step(text.substr(i));
+        if (next.dropped) {
+            i += next.length;
             continue;
         }
-        if (length == characters.size())
-            return {}; // too long for any IBAN
-        characters[length++] = text[i];
+        if (next.length > 1 || length == characters.size())
+            return {}; // a character beyond ASCII, or too long for any IBAN
+        characters[length++] = text[i++];
     }
     return iban::readIban({ characters.data(), length });
 }

@@ -26,22 +26,6 @@ constexpr bool isBlank(char32_t c)
 // Returns whether the rule drops "c": a blank, or one of the separators "-" "." "/".
 constexpr bool isDropped(char32_t c) { return isBlank(c) || c == '-' || c == '.' || c == '/'; }
 
-// Returns the length in bytes of the character outside ASCII that "text" (UTF-8) starts with when
-// the rule drops it, else 0.
-std::size_t droppedLengthBeyondAscii(std::string_view text);
-
-// Returns the length in bytes of the character that "text" (UTF-8) starts with when the rule drops
-// it, else 0. Nearly every character is ASCII, which a file of a million IBANs reads without decoding.
-inline std::size_t droppedLength(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    const unsigned char first = static_cast<unsigned char>(text.front());
-    if (first < 0x80)
-        return first <= '/' && isDropped(first) ? 1 : 0; // every character the rule drops comes before "0"
-    return droppedLengthBeyondAscii(text);
-}
-
 // Up to 16 characters of a text as `clean` leaves it, and how many it had.
 struct CleanText {
     std::array<char, 16> characters {};

@@ -37,6 +37,9 @@ void Session::restore(const Given &boxes)
 void Session::setData(const Data &data)
 {
     m_data = data;
+    if (m_pasted)
+        m_pasted = IbanChecker(m_data).check(m_pastedText);
+    m_warningShown = false;
     update();
 }
 
@@ -86,6 +89,7 @@ std::optional<Given> Session::pasted(std::string_view text)
     // Made for this paste: the table and the day may have changed since the last.
     const IbanChecker checker(m_data);
     m_pasted = checker.check(text);
+    m_pastedText = text;
     m_warningShown = false;
     // Only a valid IBAN goes into the boxes: one that fails is never turned into another.
     const std::optional<Given> boxes = m_pasted->given.valid() ? m_pasted->boxes() : std::nullopt;

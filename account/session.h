@@ -17,8 +17,9 @@
 //
 // The policy: a pasted IBAN is never turned into another one (an IBAN that fails leaves the boxes
 // as they were, and nothing can be copied until a box changes); the first copy asked for past a
-// warning (a failed check digit, a pasted IBAN that is not the bank's) shows the warning, beeps and
-// copies nothing, and the second on the unchanged input copies; a check digit is judged only once
+// warning (a failed check digit, national ones too; a pasted IBAN that is not the bank's or that
+// only the bank can confirm) shows the warning, beeps and copies nothing, and the second on the
+// unchanged input and data copies; a check digit is judged only once
 // the account number is complete (ten characters, or its box left), so that no warning flickers
 // while it is typed.
 namespace account
@@ -58,7 +59,8 @@ public:
 
     // Sets what the boxes hold when the window opens, as a user left them.
     void restore(const Given &boxes);
-    // Replaces the bank data or the day.
+    // Replaces the bank data or the day: a pasted IBAN is judged anew, and a warning shown before
+    // is to be shown again.
     void setData(const Data &data);
     void setLanguage(Language language);
 
@@ -88,6 +90,7 @@ private:
     std::string m_accountNumber;
     // The last pasted IBAN until a box changes, and whether it filled the boxes.
     std::optional<IbanVerdict> m_pasted;
+    std::string m_pastedText; // as the user gave it
     bool m_pastedFilledBoxes = false;
     bool m_accountComplete = true;
     bool m_warningShown = false; // a copy was refused for the warning: the next copies

@@ -73,8 +73,12 @@ QString TextBox::pastedText(const QString &pasted) const
         else
             accepted += QChar(char16_t(code));
     }
-    if (refused)
+    // What the rule does not drop is refused whole, as the command line refuses it: the digits
+    // around a stray character would make another number than the one pasted.
+    if (refused) {
         m_refused();
+        return {};
+    }
     return accepted;
 }
 
@@ -89,10 +93,12 @@ void TextBox::pasteFiltered(QClipboard::Mode mode)
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (tookIban(pasted))
         return;
-    QString accepted = pastedText(pasted);
-    // Cut to the room left beside the text that stays. The filter lets only ASCII characters
-    // through, so the cut cannot fall inside a surrogate pair.
-    accepted.truncate(std::max<qsizetype>(0, maxLength() - (text().size() - selectedText().size())));
+    const QString accepted = pastedText(pasted);
+    // A number longer than the room left beside the text that stays is refused, not cut to another.
+    if (accepted.size() > maxLength() - (text().size() - selectedText().size())) {
+        m_refused();
+        return;
+    }
     // A paste of nothing usable leaves the box as it was, selection included.
     if (!accepted.isEmpty())
         insert(accepted);
@@ -176,9 +182,13 @@ void TextBox::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
         return;
     }
-    // A dropped text is pasted where it is dropped; the box cuts it to its maximum length.
+    // A dropped text is pasted where it is dropped, if it fits beside the text there.
     QMimeData accepted;
     accepted.setText(pastedText(event->mimeData()->text()));
+    if (accepted.text().size() > maxLength() - text().size()) {
+        m_refused();
+        accepted.setText({});
+    }
     if (accepted.text().isEmpty()) {
         event->ignore();
         return;

@@ -15,9 +15,9 @@ enum class KeyFilter;
 // key filter, lets only the characters through that the filter takes. Typed characters (key
 // events and the committed text of input methods: dead keys, compose) pass the filter one by one,
 // each refused one with the refusal sound. Pasted text (Ctrl+V, Shift+Insert, the middle button's
-// selection, a dropped text) passes the same filter, except that blanks, tabs, line breaks and
-// the separators "-" "." "/" are dropped silently (account/reading.h) and the refusal sounds once for the whole
-// paste; then it is cut to the room the box has left. Keys without a printable character (arrows,
+// selection, a dropped text) is read by the input rule (account/reading.h): blanks of every kind
+// and the separators "-" "." "/" are dropped silently; a paste with any other refused character, or
+// longer than the room the box has left, is refused whole with one sound. Keys without a printable character (arrows,
 // Backspace, Delete) and code-set text are not filtered. A character typed with Alt held is left
 // to the window: it is an access key or nothing. The right-click menu is the box's own, in the
 // window's language, and pastes the same way. A pasted or dropped text is first offered to the

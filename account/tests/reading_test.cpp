@@ -36,7 +36,11 @@ const IbanRow kIbanRows[] = {
     { "FR14 2004 1010 0505 0001 3M02 606", Reading::Valid, "FR1420041010050500013M02606" }, { "NO93 8601 1117 947", Reading::Valid, "NO9386011117947" },
     { "DE89 3704 0044 0532 0130 01", Reading::WrongCheckDigits, "DE89370400440532013001" }, { "NO9386011117947 0", Reading::WrongLength, "NO93860111179470" },
     { "DE89\u00a03704\u00e40044", Reading::NotAnIban, "" }, { "DÉ89370400440532013000", Reading::NotAnIban, "" },
-    { "DE89_3704_0044_0532_0130_00", Reading::NotAnIban, "" }, { "", Reading::NotAnIban, "" }, { "    ", Reading::NotAnIban, "" },
+    { "DE89_3704_0044_0532_0130_00", Reading::NotAnIban, "" },
+    { "DE89\xc0\xa0"
+      "370400440532013000",
+        Reading::NotAnIban, "" }, // an overlong blank is no blank
+    { "DE89\u00e0370400440532013000", Reading::NotAnIban, "" }, { "", Reading::NotAnIban, "" }, { "    ", Reading::NotAnIban, "" },
     { "IBAN:", Reading::NotAnIban, "" }, { "NO93 8601 1117 94", Reading::NotAnIban, "" }, // 14
     { "LC55 HEMM 0001 0001 0012 0012 0002 3015 123", Reading::NotAnIban, "" }, // 35
 };
@@ -81,12 +85,41 @@ TEST(Reading, RecognisesTheShapeOfAnIbanWhateverItsVerdict)
 TEST(Reading, DropsEveryBlankAndSeparatorFromANumber)
 {
     const std::pair<const char *, const char *> cases[] = {
-        { "104 414", "104414" }, { "104\u2009414", "104414" }, // thin space, as typeset documents have
-        { "104\u00a0414", "104414" }, { "104\u202f414\u2007", "104414" }, { "370-400.44", "37040044" }, { "0532/013 000\t\r\n", "0532013000" }, { "de", "DE" },
+        { "104 414", "104414" },
+        { "104\u2009414", "104414" }, // thin space, as typeset documents have
+        { "104\u00a0414", "104414" },
+        { "104\u202f414\u2007", "104414" },
+        { "370-400.44", "37040044" },
+        { "0532/013 000\t\r\n", "0532013000" },
+        { "de", "DE" },
         { "104\u00e4414",
             "104\xc3\xa4"
             "414" }, // not a blank: kept, and refused as no digit
         { "\xe2\x80", "\xe2\x80" }, // a character cut short is kept as it is
+        // A character is kept whole, even where its second byte alone would read as a blank.
+        { "104\u00c5414",
+            "104\xc3\x85"
+            "414" },
+        { "1\u00e02",
+            "1\xc3\xa0"
+            "2" },
+        // Malformed bytes are no blanks: an overlong blank, a stray continuation byte, a surrogate.
+        { "12\xc0\xa0"
+          "34",
+            "12\xc0\xa0"
+            "34" },
+        { "12\xe0\x80\xa0"
+          "34",
+            "12\xe0\x80\xa0"
+            "34" },
+        { "12\xa0"
+          "34",
+            "12\xa0"
+            "34" },
+        { "12\xed\xa0\x80"
+          "34",
+            "12\xed\xa0\x80"
+            "34" },
     };
     for (const auto &[text, cleaned] : cases) {
         SCOPED_TRACE(text);

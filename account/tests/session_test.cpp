@@ -77,6 +77,24 @@ TEST(Session, ShowsAndCopiesAfterEachStepWhatTheTableSays)
     }
 }
 
+TEST(Session, NewBankDataJudgesThePastedIbanAnewAndAsksAgain)
+{
+    account::Session session(current(), account::Language::German);
+    session.pasted("DE46 5023 0800 0001 2345 67"); // Ikano Bank: only the bank can confirm it
+    EXPECT_EQ(session.copy().action, account::CopyAnswer::Action::ShowWarning);
+    // A bank code file without the bank: its IBAN is no longer accepted, and nothing is copied.
+    const bankdata::Table without({ { "37040044", "Commerzbank", "K\u00f6ln", "COBADEFFXXX", "13", 0 } }, { "2026-12-08", "2026-12-08", "2026-12-08" });
+    const account::Data newer(without, "2026-12-13");
+    session.setData(newer);
+    EXPECT_EQ(session.view().iban, "");
+    EXPECT_NE(session.view().note.find("Bankleitzahl 50230800 unbekannt"), std::string::npos) << session.view().note;
+    EXPECT_EQ(session.copy().action, account::CopyAnswer::Action::Refuse);
+    // Back to the built-in data: the warning is shown again before the IBAN is copied.
+    session.setData(current());
+    EXPECT_EQ(session.copy().action, account::CopyAnswer::Action::ShowWarning);
+    EXPECT_EQ(session.copy().iban, "DE46502308000001234567");
+}
+
 TEST(Session, AFullBoxMovesTheFocusOn)
 {
     account::Session session(current(), account::Language::German);

@@ -312,34 +312,38 @@ void FrmMainTest::pasteIsFiltered_data()
                                                    << "AT"
                                                    << "de\n"
                                                    << "DE" << 0 << "tLCO";
-    QTest::newRow("ab c-efghijk into tBLZ") << "tBLZ"
-                                            << ""
-                                            << "ab c-efghijk"
-                                            << "ABCEFGHI" << 0 << "tKNO";
-    // Refused characters: dropped, one beep for the whole paste
+    QTest::newRow("ab c-efgh into tBLZ") << "tBLZ"
+                                         << ""
+                                         << "ab c-efgh"
+                                         << "ABCEFGH" << 0 << "tBLZ";
+    // Refused characters: the whole paste refused with one beep, as the command line refuses it
     QTest::newRow("5 into tLCO") << "tLCO"
                                  << "AT"
                                  << "5"
                                  << "AT" << 1 << "tLCO";
     QTest::newRow("12ab\u20ac34 into tKNO") << "tKNO"
-                                            << "" << QString::fromUtf8("12ab\u20ac34") << "12AB34" << 1 << "tKNO";
+                                            << "" << QString::fromUtf8("12ab\u20ac34") << "" << 1 << "tKNO";
     QTest::newRow("1\u00e42\u00e43 into tBLZ") << "tBLZ"
-                                               << "" << QString::fromUtf8("1\u00e42\u00e43") << "123" << 1 << "tBLZ";
+                                               << "" << QString::fromUtf8("1\u00e42\u00e43") << "" << 1 << "tBLZ";
     QTest::newRow("a control character into tBLZ") << "tBLZ"
                                                    << ""
                                                    << "12\x01"
-                                                   << "12" << 1 << "tBLZ";
+                                                   << "" << 1 << "tBLZ";
     QTest::newRow("a surrogate pair at the cut into tBLZ") << "tBLZ"
-                                                           << "" << QString::fromUtf8("1234567\U0001F600") << "1234567" << 1 << "tBLZ";
-    // Cut to the room left
+                                                           << "" << QString::fromUtf8("1234567\U0001F600") << "" << 1 << "tBLZ";
+    // Longer than the room left: refused, never cut to another number
     QTest::newRow("70090100999 into tBLZ") << "tBLZ"
                                            << ""
                                            << "70090100999"
-                                           << "70090100" << 0 << "tKNO";
+                                           << "" << 1 << "tBLZ";
     QTest::newRow("0100 9 behind 7009 in tBLZ") << "tBLZ"
                                                 << "7009|"
                                                 << "0100 9"
-                                                << "70090100" << 0 << "tKNO";
+                                                << "7009" << 1 << "tBLZ";
+    QTest::newRow("0100 behind 7009 in tBLZ") << "tBLZ"
+                                              << "7009|"
+                                              << "0100"
+                                              << "70090100" << 0 << "tKNO";
     QTest::newRow("3 into the middle of 1245 in tKNO") << "tKNO"
                                                        << "12|45"
                                                        << "3"
@@ -396,16 +400,16 @@ void FrmMainTest::everyWayOfPastingIsFiltered()
     QLineEdit *account = box("tKNO");
     account->setText(QString());
     account->setFocus();
-    const QString pasted = QString::fromUtf8(" 0532-0130\u20ac\n");
+    const QString pasted = QString::fromUtf8(" 0532-0130\u20ac\n"); // refused whole for the euro sign
     QGuiApplication::clipboard()->setText(pasted);
     if (way == QLatin1String("Shift+Insert")) {
         QTest::keyClick(account, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (way == QLatin1String("code 22")) {
         QTest::sendKeyEvent(QTest::Click, account, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
     } else {
-        QVERIFY(dropText(account, pasted));
+        QVERIFY(!dropText(account, pasted)); // not taken
     }
-    QCOMPARE(account->text(), QStringLiteral("05320130"));
+    QCOMPARE(account->text(), QString());
     QCOMPARE(m_beeps, 1);
 }
 
@@ -434,7 +438,7 @@ void FrmMainTest::contextMenuSpeaksTheWindowsLanguage()
     QLineEdit *account = box("tKNO");
     account->setText(QStringLiteral("12"));
     account->selectAll();
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(" 34\u20ac\n"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" 3 4\n"));
 
     // WHEN the right mouse button asks for the menu
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), account->mapToGlobal(QPoint(5, 5)));
@@ -453,7 +457,7 @@ void FrmMainTest::contextMenuSpeaksTheWindowsLanguage()
     paste->trigger();
     menu->close();
     QCOMPARE(account->text(), QStringLiteral("34"));
-    QCOMPARE(m_beeps, 1);
+    QCOMPARE(m_beeps, 0);
 
     const std::unique_ptr<QMenu> readOnly(qobject_cast<TextBox *>(box("tIBAN"))->createContextMenu());
     QCOMPARE(texts(readOnly.get()), (QStringList { entries[2], entries[5] }));
