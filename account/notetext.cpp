@@ -119,6 +119,20 @@ std::string formatInWords(const iban::Country &country, Language language)
     return text;
 }
 
+std::string differsFromBankText(bool isBic, std::string_view inFile, std::string_view banks, Language language)
+{
+    const bool german = language == Language::German;
+    std::string text(isBic ? "BIC" : "Bank");
+    text += german ? " in der Datei: " : " in the file: ";
+    text += inFile;
+    if (isBic)
+        text += german ? "; die Bank hat " : "; the bank's is ";
+    else
+        text += german ? "; die Bankleitzahl nennt " : "; the bank code names ";
+    text += banks;
+    return text;
+}
+
 std::string ruleNumber(int rule)
 {
     std::string text;

@@ -51,6 +51,10 @@ std::string joinedNotes(const Answer &answer, const bankdata::Edition &edition, 
 // The separator between the notes of `joinedNotes`.
 constexpr std::string_view noteSeparator = " | ";
 
+// Returns the note (UTF-8) in "language" that a file's BIC ("isBic"), else its bank name, "inFile"
+// is not the bank's "banks": "BIC in der Datei: FALSCHBIC; die Bank hat COBADEFFXXX".
+std::string differsFromBankText(bool isBic, std::string_view inFile, std::string_view banks, Language language);
+
 // One fact about a bank: "key" names it on the command line's --verbose, "label" in the window's
 // tool tip, both followed by "value".
 struct Detail {

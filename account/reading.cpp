@@ -44,15 +44,15 @@ struct Step {
     bool dropped;
 };
 
-// Returns the step over the character that "text" (not empty) starts with. Nearly every character
-// is ASCII, which a file of a million IBANs reads without decoding.
-Step step(std::string_view text)
+// Returns the step over the character at "at" in "text". Nearly every character is ASCII, which a
+// file of a million IBANs reads without decoding.
+inline Step step(std::string_view text, std::size_t at)
 {
-    const unsigned char first = static_cast<unsigned char>(text.front());
+    const unsigned char first = static_cast<unsigned char>(text[at]);
     if (first < 0x80)
         return { 1, first <= '/' && isDropped(first) }; // every character the rule drops comes before "0"
     std::size_t length = 1;
-    const char32_t c = characterBeyondAscii(text, length);
+    const char32_t c = characterBeyondAscii(text.substr(at), length);
     return { length, isDropped(c) };
 }
 
@@ -60,7 +60,7 @@ Step step(std::string_view text)
 std::string_view withoutLeadingDropped(std::string_view text)
 {
     while (!text.empty()) {
-        const Step next = step(text);
+        const Step next = step(text, 0);
         if (!next.dropped)
             break;
         text.remove_prefix(next.length);
@@ -94,16 +94,17 @@ std::string_view withoutIbanWord(std::string_view text)
 CleanText clean(std::string_view text)
 {
     CleanText result;
-    // A character that is kept goes whole, its bytes counted as characters: no digit, to be refused.
+    const auto keep = [&result](char c) {
+        if (result.size < result.characters.size())
+            result.characters[result.size] = capital(c);
+        ++result.size;
+    };
     for (std::size_t i = 0; i < text.size();) {
-        const Step next = step(text.substr(i));
-        for (std::size_t end = i + next.length; !next.dropped && i < end; ++i) {
-            if (result.size < result.characters.size())
-                result.characters[result.size] = capital(text[i]);
-            ++result.size;
-        }
-        if (next.dropped)
-            i += next.length;
+        const Step next = step(text, i);
+        // A character that is kept goes whole, its bytes counted as characters: no digit, to be refused.
+        for (std::size_t k = 0; !next.dropped && k < next.length; ++k)
+            keep(text[i + k]);
+        i += next.length;
     }
     return result;
 }
@@ -114,7 +115,7 @@ iban::GivenIban readIban(std::string_view text)
     std::size_t length = 0;
     text = withoutIbanWord(text);
     for (std::size_t i = 0; i < text.size();) {
-        const Step next = step(text.substr(i));
+        const Step next = step(text, i);
         if (next.dropped) {
             i += next.length;
             continue;

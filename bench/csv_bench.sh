@@ -4,8 +4,8 @@
 # generated file of 1,000,000 German accounts to a file, their ratio, the same file as German Excel
 # writes it (Windows-1252, umlauts in the names, CRLF), checking the IBANs formed as a file of IBANs
 # alone (at no less than 80 % of the accounts' rate), and quindle-iban's peak memory for 100,000 and
-# for 1,000,000 rows (streaming: it must not grow); instructions per row, and what recognising the
-# encoding costs a UTF-8 file.
+# for 1,000,000 rows (streaming: it must not grow); instructions per row, and what judging a UTF-8
+# file's encoding by all of its bytes costs.
 # Usage: csv_bench.sh BENCH_BUILD_DIR   (bench/run.sh calls it with build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -85,13 +85,12 @@ total=$(callgrind_annotate "$work/callgrind" 2>/dev/null | awk '/PROGRAM TOTALS/
 answer=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/account::answer\(/ { gsub(",", "", $1); print $1; exit }')
 printf 'instructions: %d per row, of which %d in account::answer (the lookup, rule, check and IBAN of the account)\n' \
     $((total / 100000)) $((${answer:-0} / 100000))
-# What recognising the encoding costs a UTF-8 file: one look at its first buffer, the bytes then
-# passed on as they are; shown against the instructions of a million rows.
-detection=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/cli::(detectEncoding|validUtf8)\(/ { gsub(",", "", $1); print $1; exit }')
-[ -n "$detection" ] || { echo "callgrind found no recognition of the encoding (cli::detectEncoding)" >&2; exit 1; }
-printf 'encoding:     %d instructions to recognise UTF-8, once per file; %s %% of a million rows'"'"' (UTF-8 at %s %% of its rate without it; goal >= 95)\n' \
-    "$detection" "$(awk -v d="$detection" -v t="$total" 'BEGIN { printf "%.2f", 100 * d / (t * 10) }')" \
-    "$(awk -v d="$detection" -v t="$total" 'BEGIN { printf "%.1f", 100 * (t * 10 - d) / (t * 10) }')"
+# What judging the encoding costs a UTF-8 file: a pass over all of its bytes before the conversion
+# reads them again, shown against converting them.
+detection=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/cli::\(anonymous namespace\)::fileEncoding\(/ { gsub(",", "", $1); print $1; exit }')
+[ -n "$detection" ] || { echo "callgrind found no judging of the encoding (cli::fileEncoding)" >&2; exit 1; }
+printf 'encoding:     %d instructions per row to judge the whole file UTF-8; %s %% of converting it (goal < 10)\n' \
+    $((detection / 100000)) "$(awk -v d="$detection" -v t="$total" 'BEGIN { printf "%.1f", 100 * d / (t - d) }')"
 # The same for 100,000 of the IBANs alone: counted, the ratio does not depend on the machine's load.
 head -n 100001 "$work/ibans.csv" >"$work/small-ibans.csv"
 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind-ibans" "$program" --csv "$work/small-ibans.csv" >/dev/null 2>&1 || true

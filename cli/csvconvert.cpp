@@ -107,6 +107,34 @@ bool looksLikeData(const std::string &name)
 // Returns whether the raw field "raw" holds nothing.
 bool emptyField(std::string_view raw) { return raw.empty() || raw == "\"\""; }
 
+// Returns the value of the raw field "raw" whole, however long.
+std::string fieldValue(std::string_view raw)
+{
+    std::string scratch(raw.size(), '\0');
+    return std::string(unquote(raw, scratch.data(), scratch.size()));
+}
+
+// Returns "text" without blanks at its ends, in capitals.
+std::string comparableValue(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ');
+    std::string value(start == std::string_view::npos ? std::string_view() : text.substr(start, end - start + 1));
+    std::transform(value.begin(), value.end(), value.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return value;
+}
+
+// Returns whether the BICs "a" and "b" name the same bank: the 8-character form stands for the
+// head office, "XXX".
+bool sameBic(std::string_view a, std::string_view b)
+{
+    std::string first = comparableValue(a), second = comparableValue(b);
+    for (std::string *bic : { &first, &second })
+        if (bic->size() == 8)
+            *bic += "XXX";
+    return first == second;
+}
+
 struct Summary {
     std::uint64_t rows = 0;
     std::uint64_t replaced = 0; // characters that the output's encoding cannot hold
@@ -433,9 +461,40 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     // Writes the current row with the added values "iban", "bic", "bankName" and "note": its fields
     // up to the header's width (a short row filled up), the added columns, then its further fields.
     const auto writeRow = [&](std::string_view iban, std::string_view bic, std::string_view bankName, std::string_view note) {
-        const std::array<std::string_view, addedCount> values = { iban, bic, bankName, note };
         const std::string_view text = reader.record();
         const std::size_t fields = reader.fieldCount();
+        // Every note reaches the row: a BIC or bank name of the file's own that is not the bank's is
+        // named, and the user's text in the note column stays before the program's notes (a note
+        // of an earlier run is replaced by today's, so that converting the output again changes
+        // nothing).
+        std::string notes(note);
+        std::string noteCell;
+        bool userNote = false;
+        for (std::size_t i = 0; fillsColumns && i < std::min(headerWidth, fields); ++i) {
+            const std::string_view raw = reader.field(i);
+            if (filledColumn[i] < 0 || emptyField(raw))
+                continue;
+            const std::string value = fieldValue(raw);
+            if (filledColumn[i] == Bic && !bic.empty() && !sameBic(value, bic))
+                notes += std::string(notes.empty() ? "" : account::noteSeparator) + account::differsFromBankText(true, value, bic, language);
+            else if (filledColumn[i] == BankName && !bankName.empty() && comparableValue(value) != comparableValue(bankName))
+                notes += std::string(notes.empty() ? "" : account::noteSeparator) + account::differsFromBankText(false, value, bankName, language);
+            else if (filledColumn[i] == Note) {
+                noteCell = value;
+                userNote = true;
+            }
+        }
+        if (userNote) {
+            const std::string earlier = std::string(account::noteSeparator) + notes;
+            if (noteCell == notes)
+                noteCell.clear();
+            else if (!notes.empty() && noteCell.ends_with(earlier))
+                noteCell.resize(noteCell.size() - earlier.size());
+            if (!noteCell.empty() && !notes.empty())
+                noteCell += account::noteSeparator;
+            noteCell += notes;
+        }
+        const std::array<std::string_view, addedCount> values = { iban, bic, bankName, notes };
         std::size_t split = text.size();
         if (fields > headerWidth) {
             const std::string_view last = reader.field(headerWidth - 1);
@@ -450,7 +509,9 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
                 if (i > 0)
                     writer.write(separator);
                 const std::string_view cell = reader.field(i);
-                if (filledColumn[i] >= 0 && emptyField(cell))
+                if (filledColumn[i] == Note && userNote)
+                    writer.writeValue(noteCell);
+                else if (filledColumn[i] >= 0 && emptyField(cell))
                     writer.writeValue(values[std::size_t(filledColumn[i])]);
                 else
                     writer.write(cell);

@@ -263,25 +263,28 @@ bool Utf8Check::take(std::string_view bytes)
         else if (step == Step::Character)
             m_open.clear();
     }
-    for (std::size_t i = 0; m_valid && m_open.empty() && i < bytes.size();) {
+    if (!m_valid || !m_open.empty())
+        return m_valid;
+    std::uint64_t lines = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            m_line += bytes[i] == '\n';
+            lines += bytes[i] == '\n';
             ++i;
             continue;
         }
         std::size_t length = 0;
-        switch (character(bytes.substr(i), length)) {
-        case Step::Short:
+        const Step step = character(bytes.substr(i), length);
+        if (step == Step::Short) {
             m_open = bytes.substr(i);
             break;
-        case Step::Invalid:
+        }
+        if (step == Step::Invalid) {
             m_valid = false;
             break;
-        case Step::Character:
-            i += length;
-            break;
         }
+        i += length;
     }
+    m_line += lines;
     return m_valid;
 }
 

@@ -490,6 +490,26 @@ TEST(Csv, ComesOutInOneEncodingWhereverTheFirstUmlautStands)
     EXPECT_EQ(file.out.find("\xc3"), std::string::npos); // nothing in UTF-8
 }
 
+TEST(Csv, TheUsersOwnNoteColumnHidesNoNoteAndAConvertedFileConvertsToItself)
+{
+    const std::string members = "Name;BLZ;Konto;IBAN;BIC;Hinweis\n"
+                                "A;37040044;0532031000;;;zahlt bar\n"
+                                "B;73311600;1234567;;;Vorstand\n"
+                                "C;37040044;0532013000;;FALSCHBIC;\n";
+    const Result first = runWith({ "--csv" }, {}, members);
+    EXPECT_EQ(first.out,
+        "Name;BLZ;Konto;IBAN;BIC;Hinweis;Bank\n"
+        "A;37040044;0532031000;DE59370400440532031000;COBADEFFXXX;zahlt bar | Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren "
+        "13);Commerzbank\n"
+        "B;73311600;1234567;;;Vorstand | F\u00fcr dieses Konto gibt es keine IBAN (IBAN-Regel 0001);Hypo Vorarlberg Bank\n"
+        "C;37040044;0532013000;DE89370400440532013000;FALSCHBIC;\"BIC in der Datei: FALSCHBIC; die Bank hat COBADEFFXXX\";Commerzbank\n");
+    // Converted again: the notes of the first run give way to today's, which are the same.
+    EXPECT_EQ(runWith({ "--csv" }, {}, first.out).out, first.out);
+    // A BIC written without its branch part is the bank's.
+    EXPECT_EQ(runWith({ "--csv" }, {}, "BLZ;Konto;BIC\n37040044;0532013000;cobadeff\n").out,
+        "BLZ;Konto;BIC;IBAN;Bank;Hinweis\n37040044;0532013000;cobadeff;DE89370400440532013000;Commerzbank;\n");
+}
+
 TEST(Csv, KeepsEveryRowInOrderThroughSmallBuffers)
 {
     // Rows of varying lengths cross the ends of both buffers at every place.
