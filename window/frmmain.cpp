@@ -544,12 +544,17 @@ account::Box frmMain::boxOf(const TextBox *box) const
 
 void frmMain::Change(TextBox *box)
 {
-    // While loading and after closing, a changed box computes nothing; nor while a pasted IBAN
-    // fills the boxes.
-    if (!isVisible() || m_pasting)
+    // While a pasted IBAN fills the boxes, the session has them already.
+    if (m_pasting)
         return;
     const QByteArray text = box->text().toUtf8();
-    const std::optional<account::Box> next = m_session.changed(boxOf(box), { text.constData(), std::size_t(text.size()) }, box->hasFocus());
+    const std::string_view given(text.constData(), std::size_t(text.size()));
+    // While loading and after closing, the session takes the text, and nothing moves or is shown.
+    if (!isVisible()) {
+        m_session.changed(boxOf(box), given, false);
+        return;
+    }
+    const std::optional<account::Box> next = m_session.changed(boxOf(box), given, box->hasFocus());
     if (next == account::Box::AccountNumber)
         tKNO->setFocus();
     if (next == account::Box::Country) {

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void focusStaysBelowTheFullLength();
     void tabOrderSelectsWholeTexts();
     void ibanBoxRefusesEdits();
+    void boxesFilledWhileHiddenAreWhatEnterCopies();
     void enterCopiesTheIban();
     void closePathsEndTheWindowAndSave_data();
     void closePathsEndTheWindowAndSave();
@@ -629,6 +630,20 @@ void FrmMainTest::ibanBoxRefusesEdits()
     QCOMPARE(iban->text(), before);
     QVERIFY(iban->isReadOnly());
     QCOMPARE(iban->selectedText(), before);
+}
+
+void FrmMainTest::boxesFilledWhileHiddenAreWhatEnterCopies()
+{
+    // Texts set while the window is hidden reach the answer as typed ones do.
+    m_window = std::make_unique<frmMain>([] { return std::u16string(u"de-DE"); });
+    m_window->setBeep([this] { ++m_beeps; });
+    box("tBLZ")->setText(QStringLiteral("23040022"));
+    box("tKNO")->setText(QStringLiteral("104414"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box("tKNO"), Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DE29230400220010441400"));
 }
 
 void FrmMainTest::enterCopiesTheIban()
