@@ -94,18 +94,27 @@ std::string_view withoutIbanWord(std::string_view text)
 CleanText clean(std::string_view text)
 {
     CleanText result;
-    const auto keep = [&result](char c) {
-        if (result.size < result.characters.size())
-            result.characters[result.size] = capital(c);
-        ++result.size;
+    std::size_t size = 0; // counted apart from the result, which the compiler would store at every step
+    const auto keep = [&result, &size](char c) {
+        if (size < result.characters.size())
+            result.characters[size] = capital(c);
+        ++size;
     };
     for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            if (c > '/' || !isDropped(char32_t(c))) // every character the rule drops comes before "0"
+                keep(c);
+            ++i;
+            continue;
+        }
         const Step next = step(text, i);
         // A character that is kept goes whole, its bytes counted as characters: no digit, to be refused.
         for (std::size_t k = 0; !next.dropped && k < next.length; ++k)
             keep(text[i + k]);
         i += next.length;
     }
+    result.size = size;
     return result;
 }
 
@@ -115,14 +124,14 @@ iban::GivenIban readIban(std::string_view text)
     std::size_t length = 0;
     text = withoutIbanWord(text);
     for (std::size_t i = 0; i < text.size();) {
-        const Step next = step(text, i);
-        if (next.dropped) {
-            i += next.length;
+        const char c = text[i];
+        const Step next = static_cast<unsigned char>(c) < 0x80 ? Step { 1, c <= '/' && isDropped(char32_t(c)) } : step(text, i);
+        i += next.length;
+        if (next.dropped)
             continue;
-        }
         if (next.length > 1 || length == characters.size())
             return {}; // a character beyond ASCII, or too long for any IBAN
-        characters[length++] = text[i++];
+        characters[length++] = c;
     }
     return iban::readIban({ characters.data(), length });
 }
