@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
 #include "account.h"
+#include "germananswer.h"
 
 #include "date.h"
 #include "iban.h"
@@ -212,6 +213,14 @@ bool isOutdated(std::string_view edition, std::string_view today)
     const auto from = bankdata::readDate(edition);
     const auto now = bankdata::readDate(today);
     return !from || !now || *now - *from > aboutSixMonths;
+}
+
+Answer germanAnswer(const Data &data, std::string_view bankCode, std::string_view accountNumber, Forms forms)
+{
+    Answer a;
+    a.country = { 'D', 'E' };
+    answerGerman(a, data, bankCode, accountNumber, forms);
+    return a;
 }
 
 Answer answer(const Data &data, const Given &given, Forms forms)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "givenibanverdict.h"
 
+#include "germananswer.h"
+
 #include <algorithm>
 
 namespace account
@@ -44,7 +46,7 @@ IbanVerdict IbanChecker::check(std::string_view text) const
     std::copy(bankCode.begin(), bankCode.end(), verdict.bankCode.begin());
     std::copy(accountNumber.begin(), accountNumber.end(), verdict.accountNumber.begin());
     // The given IBAN is the plain one of the pair it holds: no need to write it again.
-    verdict.answer = answer(m_data, { "DE", bankCode, accountNumber }, Forms::NoneUnlessChanged);
+    verdict.answer = germanAnswer(m_data, bankCode, accountNumber, Forms::NoneUnlessChanged);
     const bankdata::Bank *bank = verdict.answer.enteredBank;
     // A bank code without a name is no longer in the Bundesbank's directory.
     if (!bank || bank->name.empty()) {
@@ -60,12 +62,12 @@ IbanVerdict IbanChecker::check(std::string_view text) const
     if (const auto origin = m_origins.find(bankCode, accountNumber)) {
         verdict.bankCode = origin->bankCode;
         verdict.accountNumber = origin->accountNumber;
-        verdict.answer = answer(m_data,
-            { "DE", { origin->bankCode.data(), origin->bankCode.size() }, { origin->accountNumber.data(), origin->accountNumber.size() } }, Forms::Electronic);
+        verdict.answer = germanAnswer(
+            m_data, { origin->bankCode.data(), origin->bankCode.size() }, { origin->accountNumber.data(), origin->accountNumber.size() }, Forms::Electronic);
         verdict.bankIban = BankIban::Same;
         return verdict;
     }
-    verdict.answer = answer(m_data, { "DE", bankCode, accountNumber }); // with the paper form the words quote
+    verdict.answer = germanAnswer(m_data, bankCode, accountNumber); // with the paper form the words quote
     if (verdict.answer.withIban) {
         verdict.bankIban = BankIban::Other;
         return verdict;
