@@ -24,7 +24,7 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language)
             + (german ? ": Pr\u00fcfziffer falsch, ein Zeichen ist falsch abgeschrieben" : ": check digits wrong, a character was copied wrongly");
     if (!verdict.given.valid() || electronic.size() != 22)
         return iban::paperForm(electronic) + ": " + verdictText(verdict, language);
-    if (verdict.accepted() && !verdict.notConfirmable() && verdict.national != iban::NationalCheck::Failed)
+    if (verdict.accepted() && !verdict.verdictIsNote())
         return german ? "Eingef\u00fcgte IBAN stimmt" : "Pasted IBAN is right";
     return verdictText(verdict, language);
 }

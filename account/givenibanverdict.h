@@ -47,6 +47,9 @@ struct IbanVerdict {
     bool notTheBanks() const { return given.valid() && bankIban == BankIban::Other; }
     // Whether the IBAN is accepted but only its bank could confirm it.
     bool notConfirmable() const { return bankIban == BankIban::NotConfirmable; }
+    // Whether the verdict on an accepted IBAN is itself what the user must read beside it: only the
+    // bank can confirm the IBAN, or another country's check digits in it fail.
+    bool verdictIsNote() const { return accepted() && (notConfirmable() || national == iban::NationalCheck::Failed); }
     // Whether the account of an accepted IBAN fails its check digit: a German one its bank's
     // method, another country's its national check digits.
     bool checkFailed() const { return accepted() && ((judged() && answer.check == checkdigits::Result::Invalid) || national == iban::NationalCheck::Failed); }

@@ -43,7 +43,7 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
         return BadInput;
     }
     // Without --verbose the warnings about the account still reach the user, apart from the output.
-    if (!options.verbose && (verdict.notConfirmable() || verdict.national == iban::NationalCheck::Failed))
+    if (!options.verbose && verdict.verdictIsNote())
         io.err("quindle-iban: " + account::verdictText(verdict, language) + "\n");
     else if (!options.verbose && verdict.judged()) {
         if (const std::string warnings = warningLines(verdict.answer, table.edition(), language); !warnings.empty())
