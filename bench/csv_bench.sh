@@ -87,8 +87,8 @@ printf 'instructions: %d per row, of which %d in account::answer (the lookup, ru
     $((total / 100000)) $((${answer:-0} / 100000))
 # What judging the encoding costs a UTF-8 file: a pass over all of its bytes before the conversion
 # reads them again, shown against converting them.
-detection=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/cli::Utf8Check::take\(/ { gsub(",", "", $1); print $1; exit }')
-[ -n "$detection" ] || { echo "callgrind found no judging of the encoding (cli::Utf8Check::take)" >&2; exit 1; }
+detection=$(callgrind_annotate --inclusive=yes "$work/callgrind" 2>/dev/null | awk '/conversion::Utf8Check::take\(/ { gsub(",", "", $1); print $1; exit }')
+[ -n "$detection" ] || { echo "callgrind found no judging of the encoding (conversion::Utf8Check::take)" >&2; exit 1; }
 printf 'encoding:     %d instructions per row to judge the whole file UTF-8; %s %% of converting it (goal < 10)\n' \
     $((detection / 100000)) "$(awk -v d="$detection" -v t="$total" 'BEGIN { printf "%.1f", 100 * d / (t - d) }')"
 # The same for 100,000 of the IBANs alone: counted, the ratio does not depend on the machine's load.

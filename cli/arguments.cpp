@@ -253,7 +253,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments, acco
         } else if (argument == "--encoding") {
             if (!takeValue())
                 return parsed;
-            options.encoding = encodingNamed(value);
+            options.encoding = conversion::encodingNamed(value);
             csvOnly = true;
             if (!options.encoding) {
                 parsed.error = (de ? "unbekannte Kodierung " : "unknown encoding ") + quoted(value) + " (utf-8, windows-1252, utf-16le, utf-16be)";

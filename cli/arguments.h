@@ -30,7 +30,7 @@ struct Options {
     std::string bankColumn; // a header name or a column number from 1; empty: found by name
     std::string accountColumn;
     bool noHeader = false; // the CSV's first row is data; the columns are given by number
-    std::optional<Encoding> encoding; // of the CSV input and output; nullopt: found from the input
+    std::optional<conversion::Encoding> encoding; // of the CSV input and output; nullopt: found from the input
     std::string outputFile; // -o: the CSV output, written through a temporary file; empty for standard output
 };
 

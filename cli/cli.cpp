@@ -3,12 +3,13 @@
 #include "cli.h"
 
 #include "bankdatatext.h"
-#include "encoding.h"
-#include "files.h"
+#include "conversion.h"
 #include "forms.h"
 #include "progver.h"
 #include "userbankfile.h"
 #include "words.h"
+
+#include <chrono>
 
 namespace cli
 {
@@ -20,101 +21,82 @@ std::string utf8(std::u16string_view text)
 {
     std::string bytes;
     for (const char16_t unit : text)
-        appendUtf8(bytes, unit);
+        conversion::appendUtf8(bytes, unit);
     return bytes;
 }
 
-// Converts the CSV from "input" (of "inputSize" bytes when known, the file "inputFile" when it is
-// a regular one) to standard output or the file that -o names, but never onto the input itself.
-int convertTo(
-    const Options &options, const bankdata::Table &table, const Source &input, std::uint64_t inputSize, const std::optional<FileId> &inputFile, Io &io)
+// A progress line on a terminal, at most four times a second.
+class ProgressLine
 {
-    const bool german = languageOf(options, io.language) == account::Language::German;
-    if (options.outputFile.empty()) {
-        // As cat does: appending a file to itself would never end.
-        if (inputFile && inputFile == io.outputFile) {
-            io.err(german ? "quindle-iban: Eingabedatei ist zugleich die Ausgabedatei\n" : "quindle-iban: the input file is also the output file\n");
-            return BadInput;
-        }
-        return convertCsv(options, table, input, inputSize, io);
+public:
+    // Shows the progress on "io"'s standard error, in German when "german".
+    ProgressLine(Io &io, bool german)
+        : m_io(io)
+        , m_german(german)
+    {
     }
-    if (inputFile && inputFile == regularFileId(options.outputFile)) {
-        io.err("quindle-iban: -o \"" + options.outputFile + (german ? "\" ist die Eingabedatei\n" : "\" is the input file\n"));
-        return BadInput;
+    // Takes the progress line away, before anything else is said.
+    void clear()
+    {
+        if (m_shown)
+            m_io.err("\r\x1b[K");
+        m_shown = false;
     }
-    const std::string quoted = "\"" + options.outputFile + "\"";
-    // A folder, a device or a pipe would be replaced by a file rather than written to.
-    if (isOtherThanFile(options.outputFile)) {
-        io.err("quindle-iban: -o " + quoted
-            + (german ? " ist keine gew\u00f6hnliche Datei (sondern ein Ordner, ein Ger\u00e4t oder eine Pipe)\n"
-                      : " is not a regular file (but a folder, a device or a pipe)\n"));
-        return BadInput;
-    }
-    // A file its user protected is refused, as ">" and "cp" refuse it.
-    if (isWriteProtected(options.outputFile)) {
-        io.err("quindle-iban: -o " + quoted
-            + (german ? " ist schreibgesch\u00fctzt: keine Berechtigung, die Datei zu \u00e4ndern\n" : " is write-protected: no permission to change it\n"));
-        return BadInput;
-    }
-    OutputFile output(options.outputFile);
-    if (!output.error().empty()) {
-        io.err(
-            (german ? "quindle-iban: neben " + quoted + " l\u00e4sst sich keine Datei anlegen: " : "quindle-iban: cannot create a file beside " + quoted + ": ")
-            + output.error() + "\n");
-        return BadInput;
-    }
-    Io fileIo = io;
-    fileIo.out = output.sink();
-    const int result = convertCsv(options, table, input, inputSize, fileIo);
-    if (result == BadInput)
-        return result; // the target stays as it was
-    if (!output.commit()) {
-        io.err((german ? "quindle-iban: " + quoted + " l\u00e4sst sich nicht schreiben: " : "quindle-iban: cannot write " + quoted + ": ") + output.error()
-            + "\n");
-        return BadInput;
-    }
-    return result;
-}
 
-// Returns the encoding of the file "path": the one its byte-order mark names, else UTF-8 when all of
-// its bytes are, else Windows-1252.
-Encoding fileEncoding(const std::string &path, std::size_t bufferSize)
-{
-    const InputFile file(path);
-    const Source source = file.source();
-    std::string buffer(std::max<std::size_t>(bufferSize, 4096), '\0');
-    Utf8Check check;
-    bool first = true;
-    for (std::ptrdiff_t count; (count = source(buffer.data(), buffer.size())) > 0;) {
-        const std::string_view piece(buffer.data(), std::size_t(count));
-        if (const std::optional<Encoding> marked = first ? byteOrderMark(piece) : std::nullopt)
-            return *marked;
-        first = false;
-        if (!check.take(piece))
-            return Encoding::Windows1252;
+    // Shows "rows" done, and "bytes" of the input's "size": only for a large input, on a terminal.
+    void update(std::uint64_t rows, std::uint64_t bytes, std::uint64_t size)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_io.errIsTerminal || size <= m_io.progressFrom || (m_shown && now - m_last < std::chrono::milliseconds(250)))
+            return;
+        m_shown = true;
+        m_last = now;
+        std::string line = "\rquindle-iban: ";
+        conversion::appendNumber(line, std::min<std::uint64_t>(100, bytes * 100 / size));
+        line += "% (";
+        conversion::appendNumber(line, rows);
+        line += rows == 1 ? (m_german ? " Zeile)" : " row)") : (m_german ? " Zeilen)" : " rows)");
+        m_io.err(line);
     }
-    return check.finish() ? Encoding::Utf8 : Encoding::Windows1252;
-}
 
-// Converts the CSV file "path" with the bank data "table".
-int convertFile(const Options &options, const bankdata::Table &table, const std::string &path, Io &io)
+private:
+    Io &m_io;
+    const bool m_german;
+    bool m_shown = false;
+    std::chrono::steady_clock::time_point m_last;
+};
+
+// Converts the CSV file "path" (standard input when empty or "-") to standard output or the file
+// that -o names, with the bank data "table"; the summary goes to standard error.
+int convertCsv(const Options &options, const bankdata::Table &table, Io &io)
 {
-    const InputFile file(path);
-    if (!file.isOpen()) {
-        const bool german = languageOf(options, io.language) == account::Language::German;
-        io.err((german ? "quindle-iban: \"" + path + "\" l\u00e4sst sich nicht \u00f6ffnen: " : "quindle-iban: cannot open \"" + path + "\": ") + file.error()
-            + "\n");
+    const account::Language language = languageOf(options, io.language);
+    conversion::Settings settings;
+    settings.encoding = options.encoding;
+    settings.separator = options.separator;
+    settings.columns = { options.bankColumn, options.accountColumn, options.noHeader,
+        options.english      ? std::optional(account::Language::English)
+            : options.german ? std::optional(account::Language::German)
+                             : std::nullopt };
+    settings.language = language;
+    settings.today = io.today;
+    settings.bufferSize = io.bufferSize;
+    const bool standardInput = options.file.empty() || options.file == "-";
+    const conversion::Input input { standardInput ? std::string() : options.file, io.input, io.inputSize, standardInput ? io.inputFile : std::nullopt };
+    const conversion::Output output { options.outputFile, io.out, io.outputFile, io.outFailure.get() };
+    ProgressLine progress(io, language == account::Language::German);
+    const conversion::Result result
+        = conversion::convertFile(table, input, output, settings, [&progress](std::uint64_t rows, std::uint64_t bytes, std::uint64_t size) {
+              progress.update(rows, bytes, size);
+              return true;
+          });
+    progress.clear();
+    if (result.status != conversion::Result::Status::Converted) {
+        io.err("quindle-iban: " + result.error + "\n");
         return BadInput;
     }
-    // A pipe or device is read once, judged as standard input is.
-    if (options.encoding || !file.id())
-        return convertTo(options, table, file.source(), file.size(), file.id(), io);
-    // A regular file is judged by all of its bytes, so that a late umlaut in Windows-1252 does not
-    // come out beside UTF-8 (reading it twice costs far less than converting it).
-    Options judged = options;
-    judged.encoding = fileEncoding(path, io.bufferSize);
-    const InputFile again(path);
-    return convertTo(judged, table, again.source(), again.size(), again.id(), io);
+    io.err(conversion::summaryText(result.summary, table, language));
+    return exitStatus(result.summary.outcome(), options);
 }
 
 // Says whether the bank code file "path" would be used, in "language", and returns 0 when it would.
@@ -133,7 +115,7 @@ int checkBankFile(const std::string &path, account::Language language, Io &io)
     if (read && !judgement.file.dated)
         text += std::string(account::undatedFileAdvice(language)) + "\n";
     if (!io.out(text)) {
-        io.err(writeFailedText(language));
+        reportWriteFailure(io, language);
         return BadInput;
     }
     return judgement.verdict == bankdata::Verdict::Used ? Success : NoIban;
@@ -155,7 +137,7 @@ int run(std::span<const std::string_view> arguments, Io &io)
     const auto print = [&](std::string_view text) {
         if (io.out(text))
             return Success;
-        io.err(writeFailedText(language));
+        reportWriteFailure(io, language);
         return BadInput;
     };
     switch (options.mode) {
@@ -184,9 +166,7 @@ int run(std::span<const std::string_view> arguments, Io &io)
         return runSingle(options, table, dataText, io);
     if (options.mode == Options::Mode::Iban)
         return runSingleIban(options, table, dataText, io);
-    if (options.file.empty() || options.file == "-")
-        return convertTo(options, table, io.input, io.inputSize, io.inputFile, io);
-    return convertFile(options, table, options.file, io);
+    return convertCsv(options, table, io);
 }
 
 } // namespace cli

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "account.h"
-#include "csvreader.h"
-#include "csvwriter.h"
 #include "files.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,11 +16,15 @@
 
 // quindle-iban, the command line beside the window: the IBAN of one German account, or of every
 // row of a CSV file. The answer for an account comes from the account library, as in the window;
-// this library only parses the command line (arguments.h), reads and writes CSV (csvreader.h,
-// csvwriter.h) and turns the answers into lines and columns (single.cpp, csvconvert.cpp). The
-// program's main() only connects `run` to the process's files (`standardIo`).
+// this library only parses the command line (arguments.h) and turns the answers into lines
+// (single.cpp, singleiban.cpp); a CSV file is converted by the conversion library, as the window
+// converts it. The program's main() only connects `run` to the process's files (`standardIo`).
 namespace cli
 {
+
+using conversion::FileId;
+using conversion::Sink;
+using conversion::Source;
 
 enum ExitStatus {
     Success = 0,
@@ -37,6 +40,7 @@ struct Io {
     std::optional<FileId> inputFile; // standard input's file when it is a regular one
     std::optional<FileId> outputFile; // standard output's file when it is a regular one
     Sink out;
+    std::shared_ptr<conversion::FileError> outFailure = std::make_shared<conversion::FileError>(); // why "out" failed, when it can tell
     Sink err;
     bool errIsTerminal = false;
     std::string today; // YYYY-MM-DD, for the age of the bank data
@@ -49,6 +53,10 @@ struct Io {
 // Runs the program with the command-line "arguments" (without the program's name) on "io";
 // returns the exit status.
 int run(std::span<const std::string_view> arguments, Io &io);
+
+// Returns the program's arguments without its name, in UTF-8, from main()'s "argc" and "argv"
+// (on Windows from the process's UTF-16 command line, which "argv" renders in the ANSI code page).
+std::vector<std::string> commandLineArguments(int argc, char **argv);
 
 // Returns the process's standard input, output and error, today's date, the language of the
 // user's locale (as the window takes it) and the data folders.

@@ -36,9 +36,7 @@ int exitStatus(account::Outcome outcome, const Options &options);
 // bank data's editions "edition", in "language".
 std::string warningLines(const account::Answer &answer, const bankdata::Edition &edition, account::Language language);
 
-// Converts the CSV from "input" (of "inputSize" bytes when known, else 0) to io.out, as
-// "options" ask, answering from the bank data "table", with the summary on io.err; returns the
-// exit status.
-int convertCsv(const Options &options, const bankdata::Table &table, const Source &input, std::uint64_t inputSize, Io &io);
+// Says on io.err, in "language", that standard output could not be written, and why when known.
+void reportWriteFailure(Io &io, account::Language language);
 
 } // namespace cli

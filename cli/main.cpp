@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
 #include "cli.h"
-#include "files.h"
 
 #include <vector>
 

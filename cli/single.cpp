@@ -62,13 +62,21 @@ int runSingle(const Options &options, const bankdata::Table &table, std::string_
         out += answerDetails(answer, table.edition(), dataText, language);
     }
     if (!io.out(out)) {
-        io.err(writeFailedText(language));
+        reportWriteFailure(io, language);
         return BadInput;
     }
     // Without --verbose the warnings still reach the user, apart from the script's output.
     if (const std::string warnings = warningLines(answer, table.edition(), language); !options.verbose && !warnings.empty())
         io.err(warnings);
     return exitStatus(account::outcomeOf(answer), options);
+}
+
+void reportWriteFailure(Io &io, account::Language language)
+{
+    std::string message = "quindle-iban: " + std::string(conversion::writeFailedText(language));
+    if (*io.outFailure)
+        message += ": " + conversion::fileCauseText(*io.outFailure, language);
+    io.err(message + "\n");
 }
 
 int exitStatus(account::Outcome outcome, const Options &options)

@@ -39,7 +39,7 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
     std::string out(verdict.given.electronic());
     out += '\n';
     if (!io.out(out + details)) {
-        io.err(writeFailedText(language));
+        reportWriteFailure(io, language);
         return BadInput;
     }
     // Without --verbose the warnings about the account still reach the user, apart from the output.

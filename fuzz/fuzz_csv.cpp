@@ -3,11 +3,10 @@
 // Any bytes as CSV in any of the encodings (with or without a byte-order mark before them), read in
 // pieces of any size through a buffer of any size: decoding loses no byte (encoding the text back
 // gives the input), the reader agrees with a plain reader that takes the whole decoded text at once,
-// and quindle-iban --csv writes a row for every record in, each starting with the record's fields,
+// and the conversion writes a row for every record in, each starting with the record's fields,
 // in the input's encoding.
 #include "bankdata.h"
-#include "encoding.h"
-#include "forms.h"
+#include "conversion.h"
 #include "fuzz_input.h"
 
 #include <algorithm>
@@ -105,7 +104,7 @@ std::vector<Record> referenceRecords(std::string_view text, char separator, std:
     return records;
 }
 
-cli::Source pieces(const std::string &text, std::size_t piece)
+conversion::Source pieces(const std::string &text, std::size_t piece)
 {
     return [&text, piece, at = std::size_t(0)](char *buffer, std::size_t size) mutable {
         const std::size_t count = std::min({ size, piece, text.size() - at });
@@ -116,9 +115,9 @@ cli::Source pieces(const std::string &text, std::size_t piece)
 }
 
 // All of "bytes" decoded from "encoding" at once.
-std::string decoded(const std::string &bytes, cli::Encoding encoding)
+std::string decoded(const std::string &bytes, conversion::Encoding encoding)
 {
-    cli::Source source = cli::decodingSource(pieces(bytes, bytes.size() + 1), {}, encoding);
+    conversion::Source source = conversion::decodingSource(pieces(bytes, bytes.size() + 1), {}, encoding);
     std::string text;
     char buffer[4096];
     for (std::ptrdiff_t count; (count = source(buffer, sizeof buffer)) > 0;)
@@ -144,29 +143,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t choice = input.byte();
     const bool noHeader = choice & 0x80;
     // The encoding found, or one of the four given; a byte-order mark (or none) before the bytes.
-    const std::optional<cli::Encoding> given = choice % 5 == 0 ? std::nullopt : std::optional<cli::Encoding>(cli::Encoding(choice % 5 - 1));
+    const std::optional<conversion::Encoding> given
+        = choice % 5 == 0 ? std::nullopt : std::optional<conversion::Encoding>(conversion::Encoding(choice % 5 - 1));
     const std::string_view marks[] = { "", byteOrderMark, "\xFF\xFE", "\xFE\xFF" };
     const std::string bytes = std::string(marks[(choice >> 3) % 4]) + input.text8(input.remaining());
     const std::size_t judged = std::max<std::size_t>(capacity, 4096); // as much as the conversion judges the encoding by
-    const cli::Encoding encoding = given ? *given : cli::detectEncoding(std::string_view(bytes).substr(0, judged), bytes.size() <= judged);
+    const conversion::Encoding encoding = given ? *given : conversion::detectEncoding(std::string_view(bytes).substr(0, judged), bytes.size() <= judged);
     const std::string text = decoded(bytes, encoding);
 
     // Decoding loses no byte: UTF-8 passes as it is, and any other text encoded again is the input
     // (but for a last odd byte of UTF-16).
-    const bool utf16 = encoding == cli::Encoding::Utf16LittleEndian || encoding == cli::Encoding::Utf16BigEndian;
-    if (encoding == cli::Encoding::Utf8)
+    const bool utf16 = encoding == conversion::Encoding::Utf16LittleEndian || encoding == conversion::Encoding::Utf16BigEndian;
+    if (encoding == conversion::Encoding::Utf8)
         FUZZ_CHECK(text == bytes);
     else if (!(utf16 && bytes.size() % 2 == 1)) {
         std::string again;
-        cli::Encoder encoder([&again](std::string_view part) { return again.append(part), true; }, encoding);
+        conversion::Encoder encoder([&again](std::string_view part) { return again.append(part), true; }, encoding);
         FUZZ_CHECK(encoder.write(text) && encoder.finish());
         FUZZ_CHECK(again == bytes);
         FUZZ_CHECK(encoder.replaced() == 0);
     }
 
     // The reader, fed in pieces through the decoder, against the reference on the whole text.
-    cli::CsvReader reader(cli::decodingSource(pieces(bytes, piece), {}, encoding), forced, capacity);
-    cli::CsvReader::Status status = reader.next();
+    conversion::CsvReader reader(conversion::decodingSource(pieces(bytes, piece), {}, encoding), forced, capacity);
+    conversion::CsvReader::Status status = reader.next();
     const char separator = reader.separator();
     const std::string_view body = withoutMark(text);
     const std::size_t mark = text.size() - body.size();
@@ -183,40 +183,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(reader.hadByteOrderMark() == (mark > 0));
     const std::vector<Record> records = referenceRecords(text, separator, separatorLine);
     std::size_t count = 0;
-    for (; status == cli::CsvReader::Status::Record; status = reader.next(), ++count) {
+    for (; status == conversion::CsvReader::Status::Record; status = reader.next(), ++count) {
         FUZZ_CHECK(count < records.size());
         const Record &record = records[count];
         FUZZ_CHECK(reader.fieldCount() == record.fields.size());
-        for (std::size_t i = 0; i < std::min(record.fields.size(), cli::CsvReader::maxFields); ++i)
+        for (std::size_t i = 0; i < std::min(record.fields.size(), conversion::CsvReader::maxFields); ++i)
             FUZZ_CHECK(reader.field(i) == record.fields[i]);
         FUZZ_CHECK(reader.record().size() + reader.lineEnd().size() == record.length);
         FUZZ_CHECK(reader.leftOpen() == record.open);
     }
-    const bool tooLong = status == cli::CsvReader::Status::TooLong;
+    const bool tooLong = status == conversion::CsvReader::Status::TooLong;
     if (tooLong)
         FUZZ_CHECK(count < records.size() && records[count].length >= capacity);
     else
-        FUZZ_CHECK(status == cli::CsvReader::Status::End && count == records.size());
+        FUZZ_CHECK(status == conversion::CsvReader::Status::End && count == records.size());
 
     // The conversion: a row out for every record in, starting with the record's fields, in the
     // input's encoding; at an unclosed quote, the rows before it.
-    cli::Options options;
-    options.mode = cli::Options::Mode::Csv;
-    options.separator = forced;
-    options.encoding = given;
-    options.noHeader = noHeader;
-    options.bankColumn = "1";
-    options.accountColumn = "2";
+    conversion::Settings settings;
+    settings.separator = forced;
+    settings.encoding = given;
+    settings.columns = { "1", "2", noHeader, std::nullopt };
+    settings.today = "2026-10-01";
+    settings.bufferSize = capacity;
     std::string output;
-    std::string said;
-    cli::Io io;
-    io.out = [&output](std::string_view part) { return output.append(part), true; };
-    io.err = [&said](std::string_view part) { return said.append(part), true; };
-    io.today = "2026-10-01";
-    io.bufferSize = capacity;
-    const int result = cli::convertCsv(options, bankdata::Table::builtIn(), pieces(bytes, piece), 0, io);
-    const bool unclosed = said.find("quote not closed") != std::string::npos || said.find("nicht geschlossen") != std::string::npos;
-    if (result == cli::BadInput && !unclosed)
+    const conversion::Result result = conversion::convert(
+        bankdata::Table::builtIn(), pieces(bytes, piece), 0, [&output](std::string_view part) { return output.append(part), true; }, settings);
+    const bool unclosed = result.rowsBeforeWritten;
+    if (result.status != conversion::Result::Status::Converted && !unclosed)
         return 0;
     FUZZ_CHECK(!tooLong);
     const std::string outputText = decoded(output, encoding);

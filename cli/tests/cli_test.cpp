@@ -5,6 +5,7 @@
 // (23040022/104414 and 51020000/30009963 change by a rule, 58580074/0998000000 has no IBAN;
 // 20050550 checks by method 00, under which 1501832 is valid and 1501842 is not).
 #include "cli.h"
+#include "csvreader.h"
 #include "words.h"
 
 #include <gmock/gmock.h>
@@ -438,7 +439,8 @@ TEST(Csv, RefusesInputItCannotConvert)
         { "column number past the header", { "--csv", fixture("semicolons.csv"), "--account-column", "5" },
             "--account-column: the header has no column \"5\"" },
         { "one column for both", { "--csv", fixture("semicolons.csv"), "--account-column", "BLZ" }, "cannot be the same column" },
-        { "no such file", { "--csv", fixture("none.csv") }, "quindle-iban: cannot open \"" + fixture("none.csv") + "\": No such file or directory\n" },
+        { "no such file", { "--csv", fixture("none.csv") }, "quindle-iban: cannot open \"" + fixture("none.csv") + "\": no such file or folder\n" },
+        { "a folder", { "--csv", CLI_TEST_DATA }, "quindle-iban: cannot open \"" CLI_TEST_DATA "\": that is a folder\n" },
         { "empty input", { "--csv", "/dev/null" }, "quindle-iban: the input has no header line\n" },
     };
     for (const CsvFailure &failure : failures) {
@@ -732,7 +734,7 @@ TEST(Csv, ConvertsARecordOfExactlyTheMostFieldsKept)
     // The bank code and account number in the last two of 1,024 fields.
     std::string header;
     std::string row;
-    for (std::size_t i = 0; i + 2 < cli::CsvReader::maxFields; ++i) {
+    for (std::size_t i = 0; i + 2 < conversion::CsvReader::maxFields; ++i) {
         header += "c" + std::to_string(i) + ";";
         row += std::to_string(i) + ";";
     }

@@ -117,6 +117,13 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups "$program" --csv "$data/se
 got=$?
 [ "$got" = 2 ] && cmp -s "$data/semicolons.csv" "$work/protected.csv" && grep -qF "ist schreibgeschützt" "$work/said" ||
     fail "-o onto a write-protected file exited with $got and said '$(cat "$work/said")'"
+# A file the user may not read: the cause in the run's language, not the system's English.
+cp "$data/semicolons.csv" "$work/secret.csv"
+chmod 600 "$work/secret.csv"
+setpriv --reuid=nobody --regid=nogroup --clear-groups "$program" --csv "$work/secret.csv" >/dev/null 2>"$work/said"
+got=$?
+[ "$got" = 2 ] && grep -qF "quindle-iban: \"$work/secret.csv\" lässt sich nicht öffnen: keine Berechtigung" "$work/said" ||
+    fail "an unreadable input exited with $got and said '$(cat "$work/said")'"
 chmod 700 "$work"
 cp "$data/semicolons.csv" "$work/private.csv"
 chmod 600 "$work/private.csv"
@@ -129,7 +136,7 @@ rm "$work/pipe"
 # A target in a folder that does not exist: said in the run's language.
 "$program" --csv "$data/semicolons.csv" -o "$work/none/out.csv" >/dev/null 2>"$work/said"
 got=$?
-[ "$got" = 2 ] && grep -qF "quindle-iban: neben \"$work/none/out.csv\" lässt sich keine Datei anlegen: " "$work/said" ||
+[ "$got" = 2 ] && grep -qF "quindle-iban: neben \"$work/none/out.csv\" lässt sich keine Datei anlegen: Datei oder Ordner nicht gefunden" "$work/said" ||
     fail "-o into a missing folder exited with $got and said '$(cat "$work/said")'"
 # A failed run leaves the target as it was, and nothing beside it.
 echo old >"$work/out.csv"
@@ -232,7 +239,8 @@ if [ -w /dev/full ]; then
         # shellcheck disable=SC2086
         said=$("$program" $arguments 2>&1 >/dev/full)
         got=$?
-        [ "$got" != 0 ] && [ -n "$said" ] || { echo "FAIL: quindle-iban $arguments >/dev/full exited with $got, saying '$said'"; failures=$((failures + 1)); }
+        case "$said" in *"kein Platz mehr auf dem Datenträger"*) worded=yes ;; *) worded=no ;; esac
+        [ "$got" != 0 ] && [ "$worded" = yes ] || { echo "FAIL: quindle-iban $arguments >/dev/full exited with $got, saying '$said'"; failures=$((failures + 1)); }
     done
 fi
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace cli
+namespace conversion
 {
 
 CsvWriter::CsvWriter(Sink sink, char separator, std::size_t capacity)
@@ -48,4 +48,4 @@ bool CsvWriter::flush()
     return !m_failed;
 }
 
-} // namespace cli
+} // namespace conversion

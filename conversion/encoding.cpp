@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace cli
+namespace conversion
 {
 
 namespace
@@ -431,4 +431,4 @@ bool Encoder::finish()
     return m_sink(m_out);
 }
 
-} // namespace cli
+} // namespace conversion

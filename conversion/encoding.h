@@ -14,7 +14,7 @@
 // The encodings that spreadsheets write CSV in. The CSV code reads and writes UTF-8 only: a file
 // in another encoding is decoded on the way in and encoded back on the way out, so that it comes
 // out in the encoding it came in. A UTF-8 file passes untouched.
-namespace cli
+namespace conversion
 {
 
 enum class Encoding { Utf8, Windows1252, Utf16LittleEndian, Utf16BigEndian };
@@ -91,4 +91,4 @@ private:
     std::uint64_t m_replaced = 0;
 };
 
-} // namespace cli
+} // namespace conversion

@@ -11,7 +11,7 @@
 // Writes CSV through one buffer that goes to its sink whenever it is full, so that the output
 // costs one system call per megabyte. A field is quoted only when it must be: when it holds
 // the separator, a quote, or a line end.
-namespace cli
+namespace conversion
 {
 
 // Takes the bytes "text"; returns false when they cannot be written.
@@ -83,4 +83,4 @@ private:
     std::array<bool, 256> m_special {}; // the bytes that make a field need quotes
 };
 
-} // namespace cli
+} // namespace conversion

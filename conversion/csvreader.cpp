@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace cli
+namespace conversion
 {
 
 namespace
@@ -265,4 +265,4 @@ std::string_view unquote(std::string_view raw, char *scratch, std::size_t scratc
     return { scratch, length };
 }
 
-} // namespace cli
+} // namespace conversion

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "account.h"
+#include "files.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// The few words of the command line that are about the command rather than an account (the
-// account's words are the account library's, notetext.h).
-namespace cli
+// The few words of a conversion that are about files rather than an account (the account's words
+// are the account library's, notetext.h).
+namespace conversion
 {
 
 // Returns the note of a CSV row with fewer fields than its columns need, in "language".
@@ -19,7 +20,11 @@ std::string_view tooFewFieldsText(account::Language language);
 // Returns the message for output that could not be written, in "language".
 std::string_view writeFailedText(account::Language language);
 
+// Returns the cause of "error" in "language": the common causes in the program's words, the rest
+// in the system's.
+std::string fileCauseText(const FileError &error, account::Language language);
+
 // Appends the decimal digits of "value" to "text".
 void appendNumber(std::string &text, std::uint64_t value);
 
-} // namespace cli
+} // namespace conversion

@@ -19,7 +19,7 @@
 // Quoting follows RFC 4180 and is lenient where spreadsheets are sloppy: a quote only opens a
 // quoted field at the field's start (elsewhere it is an ordinary character), text after a closing
 // quote belongs to the same field, and a quoted field left open runs to the end of the input.
-namespace cli
+namespace conversion
 {
 
 // Fills up to "size" bytes at "buffer"; returns how many it filled, 0 at the end of the input,
@@ -105,4 +105,4 @@ private:
 // that is needed (cut at the scratch's size; "cut", when given, tells whether it was).
 std::string_view unquote(std::string_view raw, char *scratch, std::size_t scratchSize, bool *cut = nullptr);
 
-} // namespace cli
+} // namespace conversion

@@ -27,7 +27,7 @@ void PrintTo(const Record &record, std::ostream *out)
 }
 
 // A source that hands out "text" in pieces of at most "piece" bytes, as a pipe does.
-cli::Source textSource(std::string text, std::size_t piece)
+conversion::Source textSource(std::string text, std::size_t piece)
 {
     return [text = std::move(text), piece, at = std::size_t(0)](char *buffer, std::size_t size) mutable {
         const std::size_t count = std::min({ size, piece, text.size() - at });
@@ -39,16 +39,16 @@ cli::Source textSource(std::string text, std::size_t piece)
 
 struct Read {
     std::vector<Record> records;
-    cli::CsvReader::Status status;
+    conversion::CsvReader::Status status;
     char separator;
     bool byteOrderMark;
 };
 
 Read readAll(const std::string &text, char separator, std::size_t piece, std::size_t capacity)
 {
-    cli::CsvReader reader(textSource(text, piece), separator, capacity);
+    conversion::CsvReader reader(textSource(text, piece), separator, capacity);
     Read read;
-    while ((read.status = reader.next()) == cli::CsvReader::Status::Record) {
+    while ((read.status = reader.next()) == conversion::CsvReader::Status::Record) {
         Record record;
         for (std::size_t i = 0; i < reader.fieldCount(); ++i)
             record.fields.emplace_back(reader.field(i));
@@ -115,7 +115,7 @@ TEST_P(CsvReaderTest, ReadsRecordsAndFields)
     for (const auto &[piece, capacity] : { std::pair<std::size_t, std::size_t> { 1 << 20, 1 << 20 }, { 1, 24 }, { 3, 24 }, { 7, 32 } }) {
         SCOPED_TRACE(testing::Message() << "pieces of " << piece << ", buffer of " << capacity);
         const Read read = readAll(c.input, c.forcedSeparator, piece, capacity);
-        EXPECT_EQ(read.status, cli::CsvReader::Status::End);
+        EXPECT_EQ(read.status, conversion::CsvReader::Status::End);
         EXPECT_EQ(read.separator, c.separator);
         EXPECT_EQ(read.byteOrderMark, c.input.starts_with("\xEF\xBB\xBF"));
         EXPECT_EQ(read.records, c.records);
@@ -129,9 +129,9 @@ TEST(CsvReader, KeepsTheSeparatorLineApartAndCountsLines)
     // Line ends inside quotes count as lines: the open quote is found on the line where it opens.
     const std::string input = "sep=;\r\nBLZ;Konto\r\n\"a\r\nb\";1\r\n2,\"x\r\n\r\n3;4\r\n";
     for (const std::size_t piece : { std::size_t(1), std::size_t(3), input.size() }) {
-        cli::CsvReader reader(textSource(input, piece), ',', 16);
+        conversion::CsvReader reader(textSource(input, piece), ',', 16);
         std::vector<std::uint64_t> lines;
-        while (reader.next() == cli::CsvReader::Status::Record)
+        while (reader.next() == conversion::CsvReader::Status::Record)
             lines.push_back(reader.line());
         EXPECT_EQ(reader.separatorLine(), "sep=;\r\n");
         EXPECT_EQ(reader.separator(), ','); // as forced
@@ -144,40 +144,40 @@ TEST(CsvReader, KeepsTheSeparatorLineApartAndCountsLines)
 TEST(CsvReader, TellsAboutARecordLongerThanItsBuffer)
 {
     const Read read = readAll("a;b\n" + std::string(40, 'x') + "\n1;2\n", 0, 5, 16);
-    EXPECT_EQ(read.status, cli::CsvReader::Status::TooLong);
+    EXPECT_EQ(read.status, conversion::CsvReader::Status::TooLong);
     EXPECT_EQ(read.records.size(), 1u);
 }
 
 TEST(CsvReader, TellsAboutAFailingSource)
 {
-    cli::CsvReader reader([](char *, std::size_t) { return std::ptrdiff_t(-1); });
-    EXPECT_EQ(reader.next(), cli::CsvReader::Status::ReadError);
+    conversion::CsvReader reader([](char *, std::size_t) { return std::ptrdiff_t(-1); });
+    EXPECT_EQ(reader.next(), conversion::CsvReader::Status::ReadError);
 }
 
 TEST(CsvReader, KeepsEveryFieldOfARecordOfTheMostFieldsKept)
 {
     std::string line;
-    for (std::size_t i = 0; i < cli::CsvReader::maxFields; ++i)
+    for (std::size_t i = 0; i < conversion::CsvReader::maxFields; ++i)
         line += (i > 0 ? ";" : "") + std::to_string(i);
-    cli::CsvReader reader(textSource(line + "\n1;2\n", 1 << 20));
-    ASSERT_EQ(reader.next(), cli::CsvReader::Status::Record);
-    EXPECT_EQ(reader.fieldCount(), cli::CsvReader::maxFields);
-    for (std::size_t i = 0; i < cli::CsvReader::maxFields; ++i)
+    conversion::CsvReader reader(textSource(line + "\n1;2\n", 1 << 20));
+    ASSERT_EQ(reader.next(), conversion::CsvReader::Status::Record);
+    EXPECT_EQ(reader.fieldCount(), conversion::CsvReader::maxFields);
+    for (std::size_t i = 0; i < conversion::CsvReader::maxFields; ++i)
         ASSERT_EQ(reader.field(i), std::to_string(i));
-    ASSERT_EQ(reader.next(), cli::CsvReader::Status::Record);
+    ASSERT_EQ(reader.next(), conversion::CsvReader::Status::Record);
     EXPECT_EQ(reader.record(), "1;2");
 }
 
 TEST(CsvReader, KeepsTheFirstFieldsOfAVeryWideRecord)
 {
     std::string line;
-    for (std::size_t i = 0; i < cli::CsvReader::maxFields + 10; ++i)
+    for (std::size_t i = 0; i < conversion::CsvReader::maxFields + 10; ++i)
         line += std::to_string(i) + ";";
-    cli::CsvReader reader(textSource(line + "\n", 1 << 20));
-    ASSERT_EQ(reader.next(), cli::CsvReader::Status::Record);
-    EXPECT_EQ(reader.fieldCount(), cli::CsvReader::maxFields + 11);
-    EXPECT_EQ(reader.field(cli::CsvReader::maxFields - 1), std::to_string(cli::CsvReader::maxFields - 1));
-    EXPECT_EQ(reader.field(cli::CsvReader::maxFields), "");
+    conversion::CsvReader reader(textSource(line + "\n", 1 << 20));
+    ASSERT_EQ(reader.next(), conversion::CsvReader::Status::Record);
+    EXPECT_EQ(reader.fieldCount(), conversion::CsvReader::maxFields + 11);
+    EXPECT_EQ(reader.field(conversion::CsvReader::maxFields - 1), std::to_string(conversion::CsvReader::maxFields - 1));
+    EXPECT_EQ(reader.field(conversion::CsvReader::maxFields), "");
 }
 
 TEST(Unquote, GivesTheValueOfAField)
@@ -194,11 +194,11 @@ TEST(Unquote, GivesTheValueOfAField)
     };
     for (const auto &[raw, value] : cases) {
         char scratch[64];
-        EXPECT_EQ(cli::unquote(raw, scratch, sizeof scratch), value) << raw;
+        EXPECT_EQ(conversion::unquote(raw, scratch, sizeof scratch), value) << raw;
     }
     char small[4];
     bool cut = false;
-    EXPECT_EQ(cli::unquote("\"ab\"\"cdef\"", small, sizeof small, &cut), "ab\"c");
+    EXPECT_EQ(conversion::unquote("\"ab\"\"cdef\"", small, sizeof small, &cut), "ab\"c");
     EXPECT_TRUE(cut);
 }
 
@@ -215,7 +215,7 @@ TEST(CsvWriter, QuotesOnlyWhereNeeded)
     };
     for (const auto &[value, written] : cases) {
         std::string out;
-        cli::CsvWriter writer([&out](std::string_view text) { return out.append(text), true; }, ';', 3);
+        conversion::CsvWriter writer([&out](std::string_view text) { return out.append(text), true; }, ';', 3);
         writer.writeField(value);
         EXPECT_TRUE(writer.flush());
         EXPECT_EQ(out, written) << value;
@@ -225,13 +225,13 @@ TEST(CsvWriter, QuotesOnlyWhereNeeded)
 TEST(CsvWriter, HandsTheBufferOnWhenFullAndTellsAboutAFailingSink)
 {
     std::vector<std::string> pieces;
-    cli::CsvWriter writer([&pieces](std::string_view text) { return pieces.emplace_back(text), true; }, ',', 4);
+    conversion::CsvWriter writer([&pieces](std::string_view text) { return pieces.emplace_back(text), true; }, ',', 4);
     writer.write("abcdefghij");
     writer.write('k');
     EXPECT_TRUE(writer.flush());
     EXPECT_EQ(pieces, (std::vector<std::string> { "abcd", "efgh", "ijk" }));
 
-    cli::CsvWriter failing([](std::string_view) { return false; }, ',');
+    conversion::CsvWriter failing([](std::string_view) { return false; }, ',');
     failing.write("x");
     EXPECT_FALSE(failing.flush());
     EXPECT_TRUE(failing.failed());
