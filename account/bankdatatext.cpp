@@ -15,6 +15,12 @@ std::string shownFile(const std::filesystem::path &path, FileShown shown)
     return std::string(text.begin(), text.end());
 }
 
+// "gilt ab 08.03.2027": the day from which a file of the edition "edition" is used.
+std::string validFromText(const std::string &edition, Language language)
+{
+    return (language == Language::German ? "gilt ab " : "valid from ") + dateText(edition, language);
+}
+
 } // namespace
 
 std::string bankFileText(const bankdata::BankFile &file, FileShown shown, Language language)
@@ -28,7 +34,11 @@ std::string bankFileText(const bankdata::BankFile &file, FileShown shown, Langua
         + (german ? ", Stand unbekannt, Datei vom " : ", edition unknown, file of ") + dateText(file.edition, language);
 }
 
-std::string bankDataText(const bankdata::BankData &data, const bankdata::Table &builtIn, FileShown shown, Language language)
+namespace
+{
+
+// The data that answers, in one line.
+std::string answeringDataText(const bankdata::BankData &data, const bankdata::Table &builtIn, FileShown shown, Language language)
 {
     if (data.file)
         return bankFileText(*data.file, shown, language);
@@ -37,11 +47,23 @@ std::string bankDataText(const bankdata::BankData &data, const bankdata::Table &
         + (german ? ", eingebaut" : ", built in");
 }
 
+} // namespace
+
+std::string bankDataText(const bankdata::BankData &data, const bankdata::Table &builtIn, FileShown shown, Language language)
+{
+    std::string text = answeringDataText(data, builtIn, shown, language);
+    for (const bankdata::Judgement &waiting : data.notUsed) {
+        if (bankdata::waitsForItsDay(waiting))
+            text += "; " + shownFile(waiting.file.path, shown) + ' ' + validFromText(waiting.file.edition, language);
+    }
+    return text;
+}
+
 std::string bankDataTip(const bankdata::BankData &data, const bankdata::Table &builtIn, Language language)
 {
-    std::string text = bankDataText(data, builtIn, FileShown::Name, language);
-    if (data.notUsed)
-        text += '\n' + judgementText(*data.notUsed, FileShown::Name, language);
+    std::string text = answeringDataText(data, builtIn, FileShown::Name, language);
+    for (const bankdata::Judgement &judgement : data.notUsed)
+        text += '\n' + judgementText(judgement, FileShown::Name, language);
     return text;
 }
 
@@ -76,6 +98,9 @@ std::string verdictText(const bankdata::Judgement &judgement, FileShown shown, L
         break;
     case bankdata::Verdict::Older:
         text += (german ? "\u00e4lter als die eingebauten Bankdaten vom " : "older than the built-in bank data of ") + dateText(judgement.olderThan, language);
+        break;
+    case bankdata::Verdict::NotYetValid:
+        text += validFromText(judgement.file.edition, language);
         break;
     case bankdata::Verdict::NewerFileUsed:
         text += (german ? "die neuere Datei " : "the newer file ") + shownFile(judgement.newerFile, shown) + (german ? " gilt" : " is used");

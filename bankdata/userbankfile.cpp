@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <string_view>
 #include <iterator>
 #include <string>
 
@@ -86,7 +87,7 @@ std::vector<BankFile> findBankFiles(std::span<const std::filesystem::path> folde
     return files;
 }
 
-Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::optional<Table> *table)
+Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::string_view today, std::optional<Table> *table)
 {
     Judgement judgement { file };
     const auto judged = [&judgement](Verdict verdict) {
@@ -117,45 +118,53 @@ Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::optiona
     }
     if (!result.table)
         return judged(Verdict::Empty);
+    if (file.edition > today)
+        return judged(Verdict::NotYetValid);
     if (table)
         *table = std::move(result.table);
     return judged(Verdict::Used);
 }
 
-BankData chooseBankData(std::vector<BankFile> files, const Table &builtIn)
+BankData chooseBankData(std::vector<BankFile> files, const Table &builtIn, std::string_view today)
 {
     std::stable_sort(files.begin(), files.end(), [](const BankFile &a, const BankFile &b) { return a.edition > b.edition; });
     BankData data;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::optional<Table> table;
-        const Judgement judgement = judgeBankFile(files[i], builtIn, &table);
+        const Judgement judgement = judgeBankFile(files[i], builtIn, today, &table);
         if (judgement.verdict == Verdict::Used) {
             data.fileTable = std::move(table);
             data.file = files[i];
             break;
         }
-        if (i == 0)
-            data.notUsed = judgement;
-        // The files after an older one are older still.
-        if (judgement.verdict == Verdict::Older)
+        // The files after an older one are older still: only the newest is named, to say why the
+        // built-in data answers.
+        if (judgement.verdict == Verdict::Older) {
+            if (i == 0)
+                data.notUsed.push_back(judgement);
             break;
+        }
+        data.notUsed.push_back(judgement);
     }
     return data;
 }
 
-BankData readBankData(std::span<const std::filesystem::path> folders, const Table &builtIn) { return chooseBankData(findBankFiles(folders), builtIn); }
+BankData readBankData(std::span<const std::filesystem::path> folders, const Table &builtIn, std::string_view today)
+{
+    return chooseBankData(findBankFiles(folders), builtIn, today);
+}
 
-Judgement checkBankFile(const std::filesystem::path &path, std::span<const std::filesystem::path> folders, const Table &builtIn)
+Judgement checkBankFile(const std::filesystem::path &path, std::span<const std::filesystem::path> folders, const Table &builtIn, std::string_view today)
 {
     const BankFile checked = bankFileAt(path);
-    Judgement judgement = judgeBankFile(checked, builtIn);
+    Judgement judgement = judgeBankFile(checked, builtIn, today);
     if (judgement.verdict != Verdict::Used)
         return judgement;
     // Only a newer file of the folders can take its place: of one edition, the checked file would
     // come first.
     std::vector<BankFile> newer = findBankFiles(folders);
     std::erase_if(newer, [&checked](const BankFile &file) { return file.edition <= checked.edition || isSameFile(file.path, checked.path); });
-    const BankData data = chooseBankData(std::move(newer), builtIn);
+    const BankData data = chooseBankData(std::move(newer), builtIn, today);
     if (data.file) {
         judgement.verdict = Verdict::NewerFileUsed;
         judgement.newerFile = data.file->path;

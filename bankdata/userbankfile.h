@@ -39,6 +39,7 @@ enum class Verdict {
     BadLine, // a line that is no record
     Older, // older than the built-in data
     NewerFileUsed, // sound, but a newer file is taken
+    NotYetValid, // sound, but valid only from a later day (the Bundesbank publishes its files weeks ahead)
 };
 
 // A file and the verdict on it.
@@ -50,11 +51,14 @@ struct Judgement {
     std::filesystem::path newerFile; // NewerFileUsed: the file taken instead
 };
 
+// Returns whether "judgement" names a file that is waiting for its day rather than at fault.
+inline bool waitsForItsDay(const Judgement &judgement) { return judgement.verdict == Verdict::NotYetValid; }
+
 // The bank data the program answers with.
 struct BankData {
     std::optional<Table> fileTable; // the table of the file taken; nothing when the built-in table answers
     std::optional<BankFile> file; // the file taken
-    std::optional<Judgement> notUsed; // the newest file, when it is not the one taken
+    std::vector<Judgement> notUsed; // the files newer than the one taken (or than the built-in data), newest first
 
     // Returns the table that answers: the file's, else "builtIn".
     const Table &table(const Table &builtIn) const { return fileTable ? *fileTable : builtIn; }
@@ -71,21 +75,22 @@ bool hasBankFileName(const std::filesystem::path &path);
 // folder by name, the last first; a folder that does not exist has none.
 std::vector<BankFile> findBankFiles(std::span<const std::filesystem::path> folders);
 
-// Reads "file" and judges it against the built-in data "builtIn"; when it is used and "table" is
-// not nullptr, puts its table there.
-Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::optional<Table> *table = nullptr);
+// Reads "file" and judges it against the built-in data "builtIn" on the day "today" (YYYY-MM-DD):
+// a sound file of a later day waits for it; when it is used and "table" is not nullptr, puts its
+// table there.
+Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::string_view today, std::optional<Table> *table = nullptr);
 
 // Takes the newest of "files" (of one edition, the one listed first) that is used when judged
-// against "builtIn", reading no more files than it must.
-BankData chooseBankData(std::vector<BankFile> files, const Table &builtIn);
+// against "builtIn" on "today", reading no more files than it must.
+BankData chooseBankData(std::vector<BankFile> files, const Table &builtIn, std::string_view today);
 
 // The same for the files in "folders".
-BankData readBankData(std::span<const std::filesystem::path> folders, const Table &builtIn);
+BankData readBankData(std::span<const std::filesystem::path> folders, const Table &builtIn, std::string_view today);
 
-// Judges the file at "path" as if it were put into the first of "folders" beside their files:
-// used, or why not (a newer sound file in the folders being one reason); "builtIn" is the
+// Judges the file at "path" on "today" as if it were put into the first of "folders" beside their
+// files: used, or why not (a newer sound file in the folders being one reason); "builtIn" is the
 // built-in data.
-Judgement checkBankFile(const std::filesystem::path &path, std::span<const std::filesystem::path> folders, const Table &builtIn);
+Judgement checkBankFile(const std::filesystem::path &path, std::span<const std::filesystem::path> folders, const Table &builtIn, std::string_view today);
 
 // Returns the value of the environment variable "name" as a path, empty when it is unset.
 using Environment = std::function<std::filesystem::path(const char *name)>;

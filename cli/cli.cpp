@@ -102,7 +102,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, Io &io)
 // Says whether the bank code file "path" would be used, in "language", and returns 0 when it would.
 int checkBankFile(const std::string &path, account::Language language, Io &io)
 {
-    const bankdata::Judgement judgement = bankdata::checkBankFile(path, io.dataFolders, bankdata::Table::builtIn());
+    const bankdata::Judgement judgement = bankdata::checkBankFile(path, io.dataFolders, bankdata::Table::builtIn(), io.today);
     std::string text;
     // What the name and the file's day say of its data, where it is a file that could be read.
     const bool read = judgement.verdict != bankdata::Verdict::NotTxt && judgement.verdict != bankdata::Verdict::Unreadable;
@@ -152,11 +152,14 @@ int run(std::span<const std::string_view> arguments, Io &io)
         break;
     }
     // A newer bank code file in a data folder takes the built-in table's place, as in the window;
-    // a newest file that does not is named once.
+    // every newer file that is not used is named, on every run but when it only waits for its day.
     const bankdata::Table &builtIn = bankdata::Table::builtIn();
-    const bankdata::BankData data = bankdata::readBankData(io.dataFolders, builtIn);
-    if (data.notUsed)
-        io.err("quindle-iban: " + account::judgementText(*data.notUsed, account::FileShown::Path, language) + "\n");
+    const bankdata::BankData data = bankdata::readBankData(io.dataFolders, builtIn, io.today);
+    // A file waiting for its day is no fault: --version and --verbose name it.
+    for (const bankdata::Judgement &judgement : data.notUsed) {
+        if (!bankdata::waitsForItsDay(judgement))
+            io.err("quindle-iban: " + account::judgementText(judgement, account::FileShown::Path, language) + "\n");
+    }
     const std::string dataText = account::bankDataText(data, builtIn, account::FileShown::Path, language);
     if (options.mode == Options::Mode::Version) {
         return print("quindle-iban " + utf8(version::ProgVer()) + "\n" + dataText + "\n");

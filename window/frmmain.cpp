@@ -499,6 +499,8 @@ void frmMain::setToday(const QDate &today)
     m_data = account::Data(*m_table, today.toString(Qt::ISODate).toStdString());
     m_session.setData(m_data);
     Calc();
+    // A bank code file valid from a later day is used from that day on.
+    loadUserBankData();
 }
 
 void frmMain::followTheDay()
@@ -512,6 +514,8 @@ void frmMain::followTheDay()
         m_session.setData(m_data);
         if (isVisible())
             Calc();
+        // A bank code file valid from today on takes over.
+        loadUserBankData();
         followTheDay();
     });
 }
@@ -519,10 +523,14 @@ void frmMain::followTheDay()
 void frmMain::loadUserBankData()
 {
     auto *watcher = new QFutureWatcher<std::shared_ptr<const bankdata::BankData>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    // Only the last reading counts: an earlier one judged the files on an earlier day.
+    const int reading = ++m_bankDataReadings;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, reading] {
         watcher->deleteLater();
+        if (reading != m_bankDataReadings)
+            return;
         m_bankData = watcher->result();
-        if (!m_bankData->file && !m_bankData->notUsed)
+        if (!m_bankData->file && m_bankData->notUsed.empty() && m_table == &bankdata::Table::builtIn())
             return;
         m_table = &m_bankData->table(bankdata::Table::builtIn());
         m_data = account::Data(*m_table, m_data.today());
@@ -531,9 +539,9 @@ void frmMain::loadUserBankData()
         if (isVisible())
             Calc();
     });
-    watcher->setFuture(QtConcurrent::run([]() {
+    watcher->setFuture(QtConcurrent::run([today = m_data.today()]() {
         // The same folders as the command line's (bankdata::dataFolders).
-        return std::make_shared<const bankdata::BankData>(bankdata::readBankData(bankdata::dataFolders(), bankdata::Table::builtIn()));
+        return std::make_shared<const bankdata::BankData>(bankdata::readBankData(bankdata::dataFolders(), bankdata::Table::builtIn(), today));
     }));
 }
 

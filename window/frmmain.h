@@ -121,6 +121,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
     std::shared_ptr<const bankdata::BankData> m_bankData; // from the data folders, once read
+    int m_bankDataReadings = 0; // the readings of the data folders begun
     const bankdata::Table *m_table = &bankdata::Table::builtIn();
     account::Language m_language = account::Language::German;
     // The table and the day on which its age is judged, made anew when either changes.

@@ -94,57 +94,67 @@ TEST_F(DataFolders, NewestSoundFileIsUsedAndTheNewestOtherwiseNamed)
         const char *used; // the folder and name of the file used ("user/blz_2026_12_08.txt"), or nullptr
         const char *usedEdition;
         bool usedDated;
-        const char *notUsed; // the file named as not used, or nullptr
-        Verdict verdict;
-        std::size_t line;
+        struct NotUsed {
+            const char *name;
+            Verdict verdict;
+            std::size_t line;
+        };
+        std::vector<NotUsed> notUsed; // the files newer than the one used that are not used, newest first
     } cases[] = {
-        { "no file", {}, nullptr, nullptr, false, nullptr, Verdict::Used, 0 },
-        { "a newer sound file", { { 0, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" } }, "user/blz_2026_12_08.txt", "2026-12-08", true, nullptr,
-            Verdict::Used, 0 },
+        { "no file", {}, nullptr, nullptr, false, {} },
+        { "a newer sound file", { { 0, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" } }, "user/blz_2026_12_08.txt", "2026-12-08", true, {} },
         { "the Bundesbank's other names",
             { { 0, "blz_2026_12_08_current.txt", "BLZ_20261001.TXT" }, { 0, "blz_2026_12_08_current.txt", "blz_2026_11_02_txt.txt" },
                 { 0, "blz_2026_12_08_current.txt", "blz_2026_12_08.csv" } },
-            "user/blz_2026_11_02_txt.txt", "2026-11-02", true, nullptr, Verdict::Used, 0 },
+            "user/blz_2026_11_02_txt.txt", "2026-11-02", true, {} },
         { "a broken newest file and an older sound one still newer than the built-in data",
             { { 0, "bad_lines.txt", "blz_2026_12_08.txt" }, { 0, "blz_2026_12_08_current.txt", "blz_2026_10_01.txt" } }, "user/blz_2026_10_01.txt",
-            "2026-10-01", true, "blz_2026_12_08.txt", Verdict::BadLine, 3 },
+            "2026-10-01", true, { { "blz_2026_12_08.txt", Verdict::BadLine, 3 } } },
         { "a broken newest file and an older sound one older than the built-in data",
             { { 0, "bad_lines.txt", "blz_2026_12_08.txt" }, { 0, "blz_2026_12_08_current.txt", "blz_2026_06_08.txt" } }, nullptr, nullptr, false,
-            "blz_2026_12_08.txt", Verdict::BadLine, 3 },
-        { "an older file", { { 0, "blz_2026_12_08_current.txt", "blz_2026_06_08.txt" } }, nullptr, nullptr, false, "blz_2026_06_08.txt", Verdict::Older, 0 },
-        { "saved as UTF-8", { { 0, "blz_2026_12_08_utf8.txt", "blz_2026_12_08.txt" } }, nullptr, nullptr, false, "blz_2026_12_08.txt", Verdict::SavedAsUtf8,
-            0 },
-        { "a cut-off download", { { 0, "blz_2026_12_08_truncated.txt", "blz_2026_12_08.txt" } }, nullptr, nullptr, false, "blz_2026_12_08.txt",
-            Verdict::BadLine, 11 },
-        { "an empty file", { { 0, "empty.txt", "blz_2026_12_08.txt" } }, nullptr, nullptr, false, "blz_2026_12_08.txt", Verdict::Empty, 0 },
+            { { "blz_2026_12_08.txt", Verdict::BadLine, 3 } } },
+        { "an older file", { { 0, "blz_2026_12_08_current.txt", "blz_2026_06_08.txt" } }, nullptr, nullptr, false,
+            { { "blz_2026_06_08.txt", Verdict::Older, 0 } } },
+        { "saved as UTF-8", { { 0, "blz_2026_12_08_utf8.txt", "blz_2026_12_08.txt" } }, nullptr, nullptr, false,
+            { { "blz_2026_12_08.txt", Verdict::SavedAsUtf8, 0 } } },
+        { "a cut-off download", { { 0, "blz_2026_12_08_truncated.txt", "blz_2026_12_08.txt" } }, nullptr, nullptr, false,
+            { { "blz_2026_12_08.txt", Verdict::BadLine, 11 } } },
+        { "an empty file", { { 0, "empty.txt", "blz_2026_12_08.txt" } }, nullptr, nullptr, false, { { "blz_2026_12_08.txt", Verdict::Empty, 0 } } },
         { "an undated file written today", { { 0, "blz_2026_12_08_current.txt", "blz-aktuell-txt-data.txt" } }, "user/blz-aktuell-txt-data.txt", nullptr, false,
-            nullptr, Verdict::Used, 0 },
+            {} },
         { "an undated file written before the built-in data", { { 0, "blz_2026_12_08_current.txt", "blz-aktuell-txt-data.txt", "2026-01-05" } }, nullptr,
-            nullptr, false, "blz-aktuell-txt-data.txt", Verdict::Older, 0 },
+            nullptr, false, { { "blz-aktuell-txt-data.txt", Verdict::Older, 0 } } },
         { "an undated file written after a dated one", // the day it was written is all it says
             { { 0, "blz_2026_12_08_current.txt", "blz-aktuell-txt-data.txt", "2026-12-10" }, { 0, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" } },
-            "user/blz-aktuell-txt-data.txt", "2026-12-10", false, nullptr, Verdict::Used, 0 },
-        { "a system folder's file", { { 1, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" } }, "system1/blz_2026_12_08.txt", "2026-12-08", true, nullptr,
-            Verdict::Used, 0 },
+            "user/blz-aktuell-txt-data.txt", "2026-12-10", false, {} },
+        { "a system folder's file", { { 1, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" } }, "system1/blz_2026_12_08.txt", "2026-12-08", true, {} },
         { "a newer system file than the user's",
             { { 0, "blz_2026_12_08_current.txt", "blz_2026_10_01.txt" }, { 2, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" } },
-            "system2/blz_2026_12_08.txt", "2026-12-08", true, nullptr, Verdict::Used, 0 },
+            "system2/blz_2026_12_08.txt", "2026-12-08", true, {} },
         { "a newer user file than the system's",
             { { 0, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" }, { 1, "blz_2026_12_08_current.txt", "blz_2026_10_01.txt" } }, "user/blz_2026_12_08.txt",
-            "2026-12-08", true, nullptr, Verdict::Used, 0 },
+            "2026-12-08", true, {} },
         { "one edition in the user's and the system's folder",
             { { 0, "blz_2026_12_08_current.txt", "BLZ_20261208.txt" }, { 1, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" } }, "user/BLZ_20261208.txt",
-            "2026-12-08", true, nullptr, Verdict::Used, 0 },
+            "2026-12-08", true, {} },
         { "a broken newest system file and a sound user file",
             { { 0, "blz_2026_12_08_current.txt", "blz_2026_10_01.txt" }, { 1, "blz_2026_12_08_utf8.txt", "blz_2026_12_08.txt" } }, "user/blz_2026_10_01.txt",
-            "2026-10-01", true, "blz_2026_12_08.txt", Verdict::SavedAsUtf8, 0 },
+            "2026-10-01", true, { { "blz_2026_12_08.txt", Verdict::SavedAsUtf8, 0 } } },
+        { "a file of a later day waits for it",
+            { { 0, "blz_2026_12_08_current.txt", "blz_2099_03_08.txt" }, { 0, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" } }, "user/blz_2026_12_08.txt",
+            "2026-12-08", true, { { "blz_2099_03_08.txt", Verdict::NotYetValid, 0 } } },
+        { "every newer file not used is named",
+            { { 0, "blz_2026_12_08_current.txt", "blz_2099_03_08.txt" }, { 1, "bad_lines.txt", "blz_2026_12_08.txt" },
+                { 0, "blz_2026_12_08_current.txt", "blz_2026_10_01.txt" } },
+            "user/blz_2026_10_01.txt", "2026-10-01", true,
+            { { "blz_2099_03_08.txt", Verdict::NotYetValid, 0 }, { "blz_2026_12_08.txt", Verdict::BadLine, 3 } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         clear();
         for (const Put &file : c.files)
             put(file);
-        const bankdata::BankData data = bankdata::readBankData(m_folders, bankdata::Table::builtIn());
+        const bankdata::BankData data = bankdata::readBankData(m_folders, bankdata::Table::builtIn(), today());
         ASSERT_EQ(data.file.has_value(), c.used != nullptr);
         ASSERT_EQ(data.fileTable.has_value(), c.used != nullptr);
         if (c.used) {
@@ -158,12 +168,12 @@ TEST_F(DataFolders, NewestSoundFileIsUsedAndTheNewestOtherwiseNamed)
         } else {
             EXPECT_EQ(&data.table(bankdata::Table::builtIn()), &bankdata::Table::builtIn());
         }
-        ASSERT_EQ(data.notUsed.has_value(), c.notUsed != nullptr);
-        if (c.notUsed) {
-            EXPECT_EQ(data.notUsed->file.path.filename(), c.notUsed);
-            EXPECT_EQ(data.notUsed->verdict, c.verdict);
-            EXPECT_EQ(data.notUsed->line, c.line);
-            EXPECT_EQ(data.notUsed->olderThan, c.verdict == Verdict::Older ? builtInEdition : "");
+        ASSERT_EQ(data.notUsed.size(), c.notUsed.size());
+        for (std::size_t i = 0; i < c.notUsed.size(); ++i) {
+            EXPECT_EQ(data.notUsed[i].file.path.filename(), c.notUsed[i].name);
+            EXPECT_EQ(data.notUsed[i].verdict, c.notUsed[i].verdict);
+            EXPECT_EQ(data.notUsed[i].line, c.notUsed[i].line);
+            EXPECT_EQ(data.notUsed[i].olderThan, c.notUsed[i].verdict == Verdict::Older ? builtInEdition : "");
         }
     }
 }
@@ -172,7 +182,7 @@ TEST_F(DataFolders, MissingFolderHasNoFiles)
 {
     const fs::path missing[] = { m_root / "missing", m_folders[0] };
     put({ 0, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt" });
-    const bankdata::BankData data = bankdata::readBankData(missing, bankdata::Table::builtIn());
+    const bankdata::BankData data = bankdata::readBankData(missing, bankdata::Table::builtIn(), today());
     ASSERT_TRUE(data.file);
     EXPECT_EQ(data.file->path, m_folders[0] / "blz_2026_12_08.txt");
 }
@@ -183,7 +193,7 @@ TEST_F(DataFolders, CheckBankFile)
     using bankdata::Verdict;
     const fs::path download = put({ 2, "blz_2026_12_08_current.txt", "blz_2026_10_01.txt" });
     const std::span<const fs::path> folders(m_folders.data(), 2); // not the folder of the download
-    const auto check = [&folders](const fs::path &path) { return bankdata::checkBankFile(path, folders, bankdata::Table::builtIn()); };
+    const auto check = [&folders](const fs::path &path) { return bankdata::checkBankFile(path, folders, bankdata::Table::builtIn(), today()); };
 
     EXPECT_EQ(check(download).verdict, Verdict::Used) << "no other file";
     put({ 0, "bad_lines.txt", "blz_2026_12_08.txt" });
@@ -209,6 +219,11 @@ TEST_F(DataFolders, CheckBankFile)
     EXPECT_EQ(check(m_folders[0]).verdict, Verdict::NotTxt);
     fs::create_directories(m_root / "folder.txt");
     EXPECT_EQ(check(m_root / "folder.txt").verdict, Verdict::Unreadable);
+
+    // A sound file of a later day waits for it, and is used from that day on.
+    const fs::path ahead = put({ 2, "blz_2026_12_08_current.txt", "blz_2027_03_08.txt" });
+    EXPECT_EQ(bankdata::checkBankFile(ahead, folders, bankdata::Table::builtIn(), "2027-03-07").verdict, Verdict::NotYetValid);
+    EXPECT_EQ(bankdata::checkBankFile(ahead, folders, bankdata::Table::builtIn(), "2027-03-08").verdict, Verdict::Used);
 }
 
 using Environment = std::map<std::string, std::string>;

@@ -59,14 +59,14 @@ protected:
         return (folder / name).string();
     }
 
-    Result run(std::vector<std::string_view> arguments) const
+    Result run(std::vector<std::string_view> arguments, const char *day = "2026-12-13") const
     {
         Result result {};
         cli::Io io;
         io.input = [](char *, std::size_t) { return std::ptrdiff_t(0); };
         io.out = [&result](std::string_view text) { return result.out.append(text), true; };
         io.err = [&result](std::string_view text) { return result.err.append(text), true; };
-        io.today = "2026-12-13";
+        io.today = day;
         io.dataFolders = { m_user, m_system };
         result.status = cli::run(arguments, io);
         return result;
@@ -98,6 +98,29 @@ TEST_F(BankFile, VerboseNamesTheData)
     const Result result = run({ "--verbose", "37040044", "532013000" });
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, testing::EndsWith("\ndata: Bankdaten der Bundesbank vom 08.12.2026 aus " + file + "\n"));
+}
+
+// The Bundesbank publishes its file weeks before the day it takes effect: it waits for that day,
+// and is named until then without a warning on every run.
+TEST_F(BankFile, AFileOfALaterDayIsUsedFromThatDayOn)
+{
+    const std::string ahead = put(m_user, "blz_2026_12_08_current.txt", "blz_2027_03_08.txt");
+    const std::string waiting = ahead + " gilt ab 08.03.2027";
+    Result result = run({ "--version" });
+    EXPECT_THAT(result.out, testing::EndsWith("\nBankdaten der Bundesbank vom 07.09.2026, eingebaut; " + waiting + "\n"));
+    EXPECT_EQ(result.err, "");
+    // 23040022 is built in, but not in the file: today's data answers.
+    result = run({ "--verbose", "23040022", "104414" });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.out, testing::HasSubstr("; " + waiting + "\n"));
+    EXPECT_EQ(result.err, "");
+    result = run({ "--check-bank-file", ahead.c_str() });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.out, testing::EndsWith("\nnicht verwendet: gilt ab 08.03.2027\n"));
+
+    result = run({ "--version" }, "2027-03-08");
+    EXPECT_THAT(result.out, testing::EndsWith("\nBankdaten der Bundesbank vom 08.03.2027 aus " + ahead + "\n"));
+    EXPECT_EQ(run({ "23040022", "104414" }, "2027-03-08").status, 1);
 }
 
 // A broken newest file does not hide an older sound one; it is named once per run.
@@ -164,7 +187,7 @@ TEST_F(BankFile, CheckBankFileSaysWhetherTheFileWouldBeUsed)
     }
 
     // A newer sound file in a data folder would take its place.
-    const std::string newer = put(m_system, "blz_2026_12_08_current.txt", "blz_2027_03_08.txt");
+    const std::string newer = put(m_system, "blz_2026_12_08_current.txt", "blz_2026_12_11.txt");
     const Result result = run({ "--check-bank-file", download });
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.out, testing::EndsWith("\nnicht verwendet: die neuere Datei " + newer + " gilt\n"));

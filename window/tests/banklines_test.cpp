@@ -392,21 +392,34 @@ void BankLinesTest::brokenNewestFileIsNamedInTheToolTip_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("waiting");
     QTest::addColumn<QString>("notUsed");
+    QTest::addColumn<QString>("sourceOnItsDay");
     QTest::newRow("de-DE") << QStringLiteral("de-DE") << QStringLiteral("Bankdaten der Bundesbank vom 01.10.2026 aus blz_2026_10_01.txt")
-                           << QStringLiteral("blz_2026_12_08.txt nicht verwendet: Zeile 2 ist kein Datensatz");
+                           << QStringLiteral("blz_2027_03_08.txt nicht verwendet: gilt ab 08.03.2027")
+                           << QStringLiteral("blz_2026_12_08.txt nicht verwendet: Zeile 2 ist kein Datensatz")
+                           << QStringLiteral("Bankdaten der Bundesbank vom 08.03.2027 aus blz_2027_03_08.txt");
     QTest::newRow("en-US") << QStringLiteral("en-US") << QStringLiteral("Bundesbank bank data of 2026-10-01 from blz_2026_10_01.txt")
-                           << QStringLiteral("blz_2026_12_08.txt not used: line 2 is not a record");
+                           << QStringLiteral("blz_2027_03_08.txt not used: valid from 2027-03-08")
+                           << QStringLiteral("blz_2026_12_08.txt not used: line 2 is not a record")
+                           << QStringLiteral("Bundesbank bank data of 2027-03-08 from blz_2027_03_08.txt");
 }
 
 // A newest file with a bad line does not hide an older sound one that is newer than the built-in
-// data: that one answers, and the tool tip names both.
+// data: that one answers, and the tool tip names every newer file and why it is not used. A file
+// of a later day waits for it, and answers from that day on.
 void BankLinesTest::brokenNewestFileIsNamedInTheToolTip()
 {
     QFETCH(QString, language);
     QFETCH(QString, source);
+    QFETCH(QString, waiting);
     QFETCH(QString, notUsed);
+    QFETCH(QString, sourceOnItsDay);
     QDir().mkpath(bankFolder());
+    QFile ahead(bankFolder() + QStringLiteral("/blz_2027_03_08.txt"));
+    QVERIFY(ahead.open(QIODevice::WriteOnly));
+    ahead.write(bundesbankRecord("99999999", QStringLiteral("Kommende Testbank"), QStringLiteral("Berlin"), "KOMMDEB1XXX", "09", "000000"));
+    ahead.close();
     QFile broken(bankFolder() + QStringLiteral("/blz_2026_12_08.txt"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write(bundesbankRecord("99999999", QStringLiteral("Neuere Testbank"), QStringLiteral("Berlin"), "NEUEDEB1XXX", "09", "000000"));
@@ -420,8 +433,14 @@ void BankLinesTest::brokenNewestFileIsNamedInTheToolTip()
     start(language.toStdU16String());
     type("tBLZ", QStringLiteral("99999999"));
     QTRY_COMPARE(label("lBank")->text(), QString::fromUtf8("Neue Testbank \u00b7 NEUEDEB1XXX"));
-    const QStringList tip = label("lBank")->toolTip().split(u'\n');
-    QVERIFY2(tip.size() >= 2 && tip[tip.size() - 2] == source && tip.last() == notUsed, qPrintable(label("lBank")->toolTip()));
+    QStringList tip = label("lBank")->toolTip().split(u'\n');
+    QVERIFY2(
+        tip.size() >= 3 && tip[tip.size() - 3] == source && tip[tip.size() - 2] == waiting && tip.last() == notUsed, qPrintable(label("lBank")->toolTip()));
+
+    m_window->setToday(QDate(2027, 3, 8));
+    QTRY_COMPARE(label("lBank")->text(), QString::fromUtf8("Kommende Testbank \u00b7 KOMMDEB1XXX"));
+    tip = label("lBank")->toolTip().split(u'\n');
+    QVERIFY2(tip.last() == sourceOnItsDay, qPrintable(label("lBank")->toolTip()));
 }
 
 // The Bundesbank's undated download: taken by the day it was written, which is not given as its
