@@ -3,10 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
-// What the program does before Qt starts: it answers --help and --version on the terminal,
-// refuses what it does not know with its usage and status 2, and ends with a plain message and
-// status 1 where there is no display to show its window on.
+// What the program does before Qt starts: it answers --help and --version on the terminal in the
+// user's language, refuses what it does not know with its usage and status 2, takes a file to
+// convert, and ends with a plain message and status 1 where there is no display to show its window on.
 
 // What the command line asks for, when the program is to go on.
 enum class Mode {
@@ -18,6 +19,7 @@ enum class Mode {
 // has answered (help, version) or refused them (usage on standard error, status 2).
 struct CommandLine {
     Mode mode = Mode::Window;
+    std::string file; // a CSV file to convert (UTF-8 on Windows too), given as the argument
     std::optional<int> exitStatus;
 };
 CommandLine readCommandLine(int argc, char *argv[]);
