@@ -12,9 +12,8 @@ CsvWriter::CsvWriter(Sink sink, char separator, std::size_t capacity)
     , m_separator(separator)
     , m_capacity(std::max<std::size_t>(capacity, 1))
     , m_buffer(new char[m_capacity])
+    , m_special { separator, '"', '\n', '\r' }
 {
-    for (const char c : { separator, '"', '\n', '\r' })
-        m_special[static_cast<unsigned char>(c)] = true;
 }
 
 void CsvWriter::writeSlow(std::string_view text)
