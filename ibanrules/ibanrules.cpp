@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ibanrules.h"
 
+#include "asciitext.h"
 #include "bankdata.h"
 #include "ibanrules_internal.h"
 #include "ruletables.h"
@@ -21,13 +22,11 @@ using BankCode = std::array<char, 8>;
 
 template <std::size_t N> std::string_view view(const std::array<char, N> &digits) { return { digits.data(), N }; }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Copies "text" into "field", after as many zeros as make up its width; returns false, leaving
 // "field" undefined, when "text" is empty, longer than "field" or holds anything but digits.
 template <std::size_t N> bool readDigits(std::string_view text, std::array<char, N> &field)
 {
-    if (text.empty() || text.size() > N || !std::all_of(text.begin(), text.end(), isDigit))
+    if (text.empty() || text.size() > N || !text::allDigits(text))
         return false;
     field.fill('0');
     std::copy(text.begin(), text.end(), field.end() - text.size());
