@@ -12,7 +12,6 @@ CsvWriter::CsvWriter(Sink sink, char separator, std::size_t capacity)
     , m_separator(separator)
     , m_capacity(std::max<std::size_t>(capacity, 1))
     , m_buffer(new char[m_capacity])
-    , m_special { separator, '"', '\n', '\r' }
 {
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -55,7 +55,10 @@ public:
             write(value);
     }
     // Returns whether "value" must be quoted: whether it holds the separator, a quote or a line end.
-    bool needsQuotes(std::string_view value) const { return value.find_first_of(m_special) != std::string_view::npos; }
+    bool needsQuotes(std::string_view value) const
+    {
+        return std::any_of(value.begin(), value.end(), [this](char c) { return c == m_separator || c == '"' || c == '\n' || c == '\r'; });
+    }
 
     // Hands what is buffered to the sink; returns false when anything could not be written.
     bool flush();
@@ -72,7 +75,6 @@ private:
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_length = 0;
     bool m_failed = false;
-    std::string m_special; // the characters that make a field need quotes
 };
 
 } // namespace cli
