@@ -3,6 +3,7 @@
 #include "account.h"
 #include "germananswer.h"
 
+#include "asciitext.h"
 #include "date.h"
 #include "iban.h"
 #include "national.h"
@@ -18,9 +19,9 @@ namespace account
 namespace
 {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using text::isDigit;
 
-bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
+using text::allDigits;
 
 std::string_view view(const std::array<char, 8> &code) { return { code.data(), code.size() }; }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "reading.h"
 
+#include "asciitext.h"
+
 #include <algorithm>
 
 namespace account
@@ -10,7 +12,7 @@ namespace account
 namespace
 {
 
-char capital(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+char capital(char c) { return text::toCapital(c); }
 
 constexpr char32_t kNoCharacter = 0xFFFD; // what a byte that begins no well-formed character reads as
 
@@ -140,8 +142,7 @@ bool looksLikeIban(std::string_view text)
 {
     const iban::GivenIban given = readIban(text);
     const std::string_view electronic = given.electronic();
-    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    using text::isCapital, text::isDigit;
     return given.reading != iban::Reading::NotAnIban && isCapital(electronic[0]) && isCapital(electronic[1]) && isDigit(electronic[2])
         && isDigit(electronic[3]);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "bundesbankfile.h"
 
+#include "asciitext.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -30,9 +32,7 @@ constexpr Field ruleField { 168, 6 };
 constexpr std::size_t olderLength = 168;
 constexpr std::size_t currentLength = 174;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isUpperOrDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'Z'); }
-bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
+bool isUpperOrDigit(char c) { return text::isDigit(c) || text::isCapital(c); }
 bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 int number(std::string_view digits)
@@ -136,7 +136,7 @@ std::optional<Line> parseLine(std::string_view text)
     const std::string_view tail = text.substr(olderLength);
     bool hasRule = false;
     if (!allBlank(tail)) {
-        if (text.size() < currentLength || !allDigits(field(text, ruleField)) || !allBlank(text.substr(currentLength)))
+        if (text.size() < currentLength || !text::allDigits(field(text, ruleField)) || !allBlank(text.substr(currentLength)))
             return std::nullopt;
         hasRule = true;
     }
@@ -146,8 +146,8 @@ std::optional<Line> parseLine(std::string_view text)
     const std::string_view bic = trimmed(field(text, bicField));
     const std::string_view method = field(text, methodField);
     const bool methodOk = allBlank(method) || std::all_of(method.begin(), method.end(), isUpperOrDigit);
-    if (!allDigits(field(text, codeField)) || (feature != '1' && feature != '2') || std::string_view("ADUM").find(change) == std::string_view::npos
-        || (deletion != '0' && deletion != '1') || !allDigits(field(text, successorField)) || !(bic.empty() || isBic(bic)) || !methodOk)
+    if (!text::allDigits(field(text, codeField)) || (feature != '1' && feature != '2') || std::string_view("ADUM").find(change) == std::string_view::npos
+        || (deletion != '0' && deletion != '1') || !text::allDigits(field(text, successorField)) || !(bic.empty() || isBic(bic)) || !methodOk)
         return std::nullopt;
     return Line { text, feature == '1', hasRule };
 }
@@ -240,9 +240,10 @@ std::optional<std::string> editionFromFileName(std::string_view name)
     const std::size_t slash = name.find_last_of("/\\");
     if (slash != std::string_view::npos)
         name.remove_prefix(slash + 1);
-    const auto digitAt = [&name](std::size_t i) { return i < name.size() && isDigit(name[i]); };
+    const auto digitAt = [&name](std::size_t i) { return i < name.size() && text::isDigit(name[i]); };
     // Whether the digits at "i" are a run of exactly "count".
-    const auto runAt = [&](std::size_t i, std::size_t count) { return i + count <= name.size() && allDigits(name.substr(i, count)) && !digitAt(i + count); };
+    const auto runAt
+        = [&](std::size_t i, std::size_t count) { return i + count <= name.size() && text::allDigits(name.substr(i, count)) && !digitAt(i + count); };
     // Whether "i" and "j" hold the same separator.
     const auto separatorsAt = [&name](std::size_t i, std::size_t j) {
         return j < name.size() && std::string_view("_-.").find(name[i]) != std::string_view::npos && name[j] == name[i];

@@ -6,6 +6,7 @@
 // table it replaces stay. It is as strict as the program's reading of a user's file: a file with a
 // line it cannot read, a file not in ISO 8859-1 or an older edition than the data's (unless
 // forced) is refused, and the two files are replaced together or not at all.
+#include "asciitext.h"
 #include "bundesbankfile.h"
 #include "replacefiles.h"
 
@@ -94,7 +95,7 @@ std::string withEditionValues(std::string_view text, const std::vector<std::pair
     return result;
 }
 
-bool isDigits(std::string_view text, std::size_t count) { return text.size() == count && text.find_first_not_of("0123456789") == std::string_view::npos; }
+bool isDigits(std::string_view digits, std::size_t count) { return digits.size() == count && text::allDigits(digits); }
 
 bankdata::Table readTable(const std::filesystem::path &path, bankdata::Edition edition)
 {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "userbankfile.h"
 
+#include "asciitext.h"
+
 #include "bundesbankfile.h"
 
 #include <algorithm>
@@ -62,9 +64,7 @@ BankFile bankFileAt(const std::filesystem::path &path)
 bool hasBankFileName(const std::filesystem::path &path)
 {
     const std::u8string name = path.extension().u8string();
-    std::string extension(name.begin(), name.end());
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return extension == ".txt";
+    return text::toSmall(std::string(name.begin(), name.end())) == ".txt";
 }
 
 std::vector<BankFile> findBankFiles(std::span<const std::filesystem::path> folders)

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
-// The cost of one IBAN, both forms produced, over 10,000 random German accounts: the program's
-// computation as the window runs it (into buffers that it keeps) beside the plain reference
-// computation of the tests as the baseline, in one run.
+// The cost of what the window and the command line run, in one run: the IBAN's computation (both
+// forms) over 10,000 random German accounts beside the plain reference computation of the tests as
+// the baseline, and the whole answer for an account (the input rule, the bank, its rule, the
+// check-digit method, the IBAN and the notes) for a typical account and for one that a rule changes.
+#include "account.h"
+#include "bankdata.h"
 #include "iban.h"
 #include "iban_reference.h"
 #include "inputs.h"
@@ -20,13 +23,12 @@ const std::vector<Account> &accounts()
 
 void BM_Computation(benchmark::State &state)
 {
-    iban::Iban result;
     std::size_t next = 0;
     for (auto _ : state) {
         const Account &account = accounts()[next];
         next = next + 1 == accounts().size() ? 0 : next + 1;
-        iban::computeInto(account.bankCode, account.accountNumber, account.countryCode, result);
-        benchmark::DoNotOptimize(result.paper.data());
+        const iban::Iban22 result = iban::compute22(account.countryCode, account.bankCode, account.accountNumber);
+        benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -44,6 +46,20 @@ void BM_Baseline(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Baseline);
+
+void answerFor(benchmark::State &state, const Typed &typed)
+{
+    const account::Data data(bankdata::Table::builtIn(), "2026-12-13");
+    for (auto _ : state) {
+        const account::Answer answer = account::answer(data, { "DE", typed.bankCode, typed.accountNumber });
+        benchmark::DoNotOptimize(answer);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+void BM_AnswerTypical(benchmark::State &state) { answerFor(state, kTypicalAccount); }
+void BM_AnswerRule(benchmark::State &state) { answerFor(state, kRuleAccount); }
+BENCHMARK(BM_AnswerTypical);
+BENCHMARK(BM_AnswerRule);
 
 } // namespace
 

@@ -1,35 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
-// Computes "count" IBANs (both forms) over the benchmark's 10,000 accounts, for callgrind: the
-// difference of the instruction counts of two runs, divided by the difference of their counts,
-// is the cost of one IBAN. With "baseline" as the second argument it runs the baseline instead.
-// Usage: iban_instructions COUNT [baseline]
+// Runs one of the computations of iban_bench "count" times, for callgrind: the difference of the
+// instruction counts of two runs, divided by the difference of their counts, is the cost of one.
+// "computation" (the default) is the IBAN of each of the benchmark's 10,000 accounts in turn,
+// "baseline" the plain reference's, "typical" and "rule" the answer for the account of that name.
+// Usage: iban_instructions COUNT [computation|baseline|typical|rule]
+#include "account.h"
+#include "bankdata.h"
 #include "iban.h"
 #include "iban_reference.h"
 #include "inputs.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 int main(int argc, char *argv[])
 {
     const long count = argc > 1 ? std::atol(argv[1]) : 0;
-    const bool baseline = argc > 2 && std::strcmp(argv[2], "baseline") == 0;
+    const std::string_view what = argc > 2 ? argv[2] : "computation";
     const std::vector<Account> inputs = randomAccounts(10000);
-    iban::Iban result;
-    reference::Iban baselineResult;
+    const account::Data data(bankdata::Table::builtIn(), "2026-12-13");
+    const Typed &typed = what == "rule" ? kRuleAccount : kTypicalAccount;
     unsigned checksum = 0;
-    for (long done = 0; done < count;) {
-        for (const Account &account : inputs) {
-            if (done++ == count)
-                break;
-            if (baseline)
-                baselineResult = reference::compute(account.bankCode, account.accountNumber, account.countryCode);
-            else
-                iban::computeInto(account.bankCode, account.accountNumber, account.countryCode, result);
-        }
-        checksum += baseline ? baselineResult.paper[2] : result.paper[2];
+    for (long done = 0; done < count; ++done) {
+        const Account &account = inputs[std::size_t(done) % inputs.size()];
+        if (what == "baseline")
+            checksum += reference::compute(account.bankCode, account.accountNumber, account.countryCode).paper[2];
+        else if (what == "computation")
+            checksum += iban::compute22(account.countryCode, account.bankCode, account.accountNumber).paper[2];
+        else
+            checksum += account::answer(data, { "DE", typed.bankCode, typed.accountNumber }).paper[2];
     }
     std::printf("%u\n", checksum);
     return 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the five benchmarks and prints every figure beside its baseline, with the ratio and the
+# Runs the six benchmarks and prints every figure beside its baseline, with the ratio and the
 # goal. Each comparison is made within one run (or counted in instructions, which do not drift).
 # Usage: bench/run.sh [start-up pairs]   (default 41)
 set -euo pipefail
@@ -31,17 +31,25 @@ instructions() {
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | sed -n 's/.*Collected : //p'
 }
 
-echo "== Computation: one IBAN, both forms, 10,000 random German accounts"
+echo "== Computation: the IBAN as the window and quindle-iban compute it (iban::compute22), both forms, 10,000 random German accounts"
 # Nine repetitions each, and their medians: a shared machine has its moments.
 "$bench/iban_bench" --benchmark_min_time=0.5 --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$work/iban.csv"
-computation=$(awk -F, '/^"?BM_Computation_median/ { print $3 }' "$work/iban.csv")
-baseline=$(awk -F, '/^"?BM_Baseline_median/ { print $3 }' "$work/iban.csv")
+median_ns() { awk -F, -v name="$1" '$1 ~ "^\"?" name "_median" { print $3 }' "$work/iban.csv"; }
+computation=$(median_ns BM_Computation)
+baseline=$(median_ns BM_Baseline)
 count=200000
 none=$(instructions "$bench/iban_instructions" 0)
-perIban=$(((($(instructions "$bench/iban_instructions" $count)) - none) / count))
-perBaseline=$(((($(instructions "$bench/iban_instructions" $count baseline)) - none) / count))
-printf 'time:         %.1f ns per IBAN (median of 9, goal <= 30); baseline %.1f ns, %sx faster (goal >= 12)\n' "$computation" "$baseline" "$(ratio "$baseline" "$computation")"
-printf 'instructions: %d per IBAN (goal <= 450); baseline %d\n' "$perIban" "$perBaseline"
+perRun() { echo $((($(instructions "$bench/iban_instructions" $count "$1") - none) / count)); }
+perIban=$(perRun computation)
+perBaseline=$(perRun baseline)
+printf 'time:         %.1f ns per IBAN (median of 9, goal <= 30); plain reference %.1f ns, %sx faster (goal >= 12)\n' "$computation" "$baseline" "$(ratio "$baseline" "$computation")"
+printf 'instructions: %d per IBAN (goal <= 450); plain reference %d\n' "$perIban" "$perBaseline"
+echo "== The whole answer for one account (account::answer: input rule, bank, IBAN rule, check digits, IBAN, notes)"
+for account in "typical BM_AnswerTypical" "rule BM_AnswerRule"; do
+    read -r kind name <<<"$account"
+    printf '%-13s %.1f ns (median of 9), %d instructions; %sx the time of the plain reference IBAN alone\n' \
+        "$kind:" "$(median_ns "$name")" "$(perRun "$kind")" "$(ratio "$(median_ns "$name")" "$baseline")"
+done
 
 echo "== Keystrokes: 100,000 painted keystrokes into the account box and into a plain line edit"
 QT_QPA_PLATFORM=offscreen "$bench/keystroke_bench" 100000 2>/dev/null

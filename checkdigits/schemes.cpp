@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "schemes.h"
 
+#include "asciitext.h"
+
 #include <algorithm>
 
 namespace checkdigits
@@ -9,8 +11,6 @@ namespace checkdigits
 
 namespace
 {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 10 minus the units digit of "sum", 0 instead of 10.
 int tensComplement(int sum) { return (10 - sum % 10) % 10; }
@@ -25,7 +25,7 @@ bool Account::bankCodeReadable() const
     if (bankCode.size() != 8)
         return false;
     for (const char c : bankCode)
-        if (!isDigit(c))
+        if (!text::isDigit(c))
             return false;
     return true;
 }
@@ -33,7 +33,7 @@ bool Account::bankCodeReadable() const
 bool readAccount(std::string_view accountNumber, std::string_view bankCode, Account &account)
 {
     const std::size_t count = accountNumber.size();
-    if (count == 0 || count > account.digits.size() || !std::all_of(accountNumber.begin(), accountNumber.end(), isDigit))
+    if (count == 0 || count > account.digits.size() || !text::allDigits(accountNumber))
         return false;
     // Shorter numbers get their leading zeros.
     account.digits.fill(0);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
+#include "asciitext.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ char separatorOf(std::string_view text)
 // not an IBAN, whose country code begins it.
 bool looksLikeNumber(std::string_view text)
 {
-    return std::none_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return std::none_of(text.begin(), text.end(), [](char c) { return text::isCapital(c) || text::isSmall(c); });
 }
 
 // Where the language and the bank code files come from, as each system keeps them.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "columns.h"
 
+#include "asciitext.h"
 #include "words.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::string comparable(std::string_view name)
     std::string text;
     for (const char c : name) {
         if (c != ' ' && c != '\t' && c != '.' && c != '-')
-            text += c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+            text += text::toSmall(c);
     }
     return text;
 }
@@ -48,7 +49,7 @@ bool contains(std::span<const std::string_view> names, std::string_view name) { 
 std::optional<std::size_t> columnNumber(std::string_view given)
 {
     std::size_t number = 0;
-    if (given.empty() || given.size() > 6 || !std::all_of(given.begin(), given.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (given.empty() || given.size() > 6 || !text::allDigits(given))
         return std::nullopt;
     for (const char c : given)
         number = number * 10 + std::size_t(c - '0');
@@ -91,10 +92,7 @@ Column findColumn(const std::vector<std::string> &header, std::string_view given
 
 // Returns whether the header name "name" (as `comparable` writes it) is a bank code: the first
 // row of a file without a header.
-bool looksLikeData(const std::string &name)
-{
-    return name.size() == 8 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool looksLikeData(const std::string &name) { return name.size() == 8 && text::allDigits(name); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "conversion.h"
 
+#include "asciitext.h"
 #include "bankdata.h"
 #include "givenibantext.h"
 #include "givenibanverdict.h"
@@ -34,7 +35,7 @@ std::string comparableValue(std::string_view text)
     const std::size_t start = text.find_first_not_of(' ');
     const std::size_t end = text.find_last_not_of(' ');
     std::string value(start == std::string_view::npos ? std::string_view() : text.substr(start, end - start + 1));
-    std::transform(value.begin(), value.end(), value.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    std::transform(value.begin(), value.end(), value.begin(), text::toCapital);
     return value;
 }
 

@@ -13,8 +13,6 @@ CsvWriter::CsvWriter(Sink sink, char separator, std::size_t capacity)
     , m_capacity(std::max<std::size_t>(capacity, 1))
     , m_buffer(new char[m_capacity])
 {
-    for (const char c : { separator, '"', '\n', '\r' })
-        m_special[static_cast<unsigned char>(c)] = true;
 }
 
 void CsvWriter::writeSlow(std::string_view text)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -57,12 +57,7 @@ public:
     // Returns whether "value" must be quoted: whether it holds the separator, a quote or a line end.
     bool needsQuotes(std::string_view value) const
     {
-        // A look at each byte, in a table as the reader's: this runs for every added field of every row.
-        for (const char c : value) {
-            if (m_special[static_cast<unsigned char>(c)])
-                return true;
-        }
-        return false;
+        return std::any_of(value.begin(), value.end(), [this](char c) { return c == m_separator || c == '"' || c == '\n' || c == '\r'; });
     }
 
     // Hands what is buffered to the sink; returns false when anything could not be written.
@@ -80,7 +75,6 @@ private:
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_length = 0;
     bool m_failed = false;
-    std::array<bool, 256> m_special {}; // the bytes that make a field need quotes
 };
 
 } // namespace conversion

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "encoding.h"
 
+#include "asciitext.h"
+
 #include <algorithm>
 #include <array>
 
@@ -192,9 +194,7 @@ void appendUtf8(std::string &text, std::uint32_t character)
 
 std::optional<Encoding> encodingNamed(std::string_view name)
 {
-    std::string lower;
-    for (const char c : name)
-        lower += c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+    const std::string lower = text::toSmall(name);
     if (lower == "utf-8" || lower == "utf8")
         return Encoding::Utf8;
     if (lower == "windows-1252" || lower == "cp1252")

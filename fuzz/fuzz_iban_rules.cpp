@@ -83,9 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string ibanBankCode(outcome.bankCode.data(), outcome.bankCode.size());
     const std::string ibanAccount(outcome.accountNumber.data(), outcome.accountNumber.size());
     FUZZ_CHECK(isDigits(ibanBankCode) && isDigits(ibanAccount));
-    const std::u16string electronic
-        = iban::compute(std::u16string(ibanBankCode.begin(), ibanBankCode.end()), std::u16string(ibanAccount.begin(), ibanAccount.end()), u"DE").electronic;
-    const std::string iban(electronic.begin(), electronic.end());
+    const iban::Iban22 computed = iban::compute22("DE", ibanBankCode, ibanAccount);
+    const std::string iban(computed.electronic.data(), computed.electronic.size());
     FUZZ_CHECK(iban.size() == 22);
     FUZZ_CHECK(iban.compare(0, 2, "DE") == 0);
     FUZZ_CHECK(isDigits(iban.substr(2)));

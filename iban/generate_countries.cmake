@@ -13,14 +13,6 @@ read_tsv_lines("${COUNTRIES}" "country\tname\tname_de\tfrom_en\tfrom_de\tlength\
 
 set(_rows "")
 set(_previous "")
-# The place of each country in the table by its code, for a look-up without a search: the code's
-# letters A-Z as 0-25, the first times 26 plus the second; one more than the place, 0 for none.
-set(_alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZ")
-set(_index "")
-foreach(_slot RANGE 675)
-    list(APPEND _index 0)
-endforeach()
-set(_place 0)
 foreach(_line IN LISTS _lines)
     string(REPLACE "\t" ";" _fields "${_line}")
     list(LENGTH _fields _count)
@@ -44,14 +36,6 @@ foreach(_line IN LISTS _lines)
         message(FATAL_ERROR "${COUNTRIES}: country code '${_code}' is not two capitals or out of order")
     endif()
     set(_previous "${_code}")
-    string(SUBSTRING "${_code}" 0 1 _first)
-    string(SUBSTRING "${_code}" 1 1 _second)
-    string(FIND "${_alphabet}" "${_first}" _firstLetter)
-    string(FIND "${_alphabet}" "${_second}" _secondLetter)
-    math(EXPR _slot "${_firstLetter} * 26 + ${_secondLetter}")
-    math(EXPR _place "${_place} + 1")
-    list(REMOVE_AT _index ${_slot})
-    list(INSERT _index ${_slot} ${_place})
     if(NOT _length MATCHES "^[1-3][0-9]$" OR _length LESS 15 OR _length GREATER 34)
         message(FATAL_ERROR "${COUNTRIES}: length '${_length}' of ${_code} is not between 15 and 34")
     endif()
@@ -111,8 +95,6 @@ foreach(_line IN LISTS _territoryLines)
     string(APPEND _territoryRows "    {\"${_code}\", ${_joinedTexts}, \"${_country}\"},\n")
 endforeach()
 
-string(REPLACE ";" ", " _index "${_index}")
-
 file(WRITE "${OUTPUT}.tmp" "// Generated from ${COUNTRIES} by generate_countries.cmake: do not edit.
 #include \"countries.h\"
 
@@ -122,14 +104,12 @@ namespace
 {
 constexpr Country countryRows[] = {
 ${_rows}};
-constexpr std::uint8_t placeByCode[26 * 26] = {${_index}};
 constexpr Territory territoryRows[] = {
 ${_territoryRows}};
 } // namespace
 
 extern const std::span<const Country> allCountries = countryRows;
 extern const std::span<const Territory> allTerritories = territoryRows;
-extern const std::span<const std::uint8_t, 26 * 26> countryPlaceByCode = placeByCode;
 
 } // namespace iban
 ")

@@ -6,42 +6,16 @@
 #include <string>
 #include <string_view>
 
-// The IBAN of a German account (ISO 13616, check digits by ISO 7064 MOD 97-10).
+// The IBAN of an account (ISO 13616, check digits by ISO 7064 MOD 97-10).
 //
 // The bank code is padded on the left with "0" to 8 characters and the account number to 10
 // (a longer text keeps its last 8 or 10). Those two fields, followed by the country code and
 // "00", are read as one decimal number: a digit counts as itself, a capital letter A-Z as the
-// two digits 10-35, and every other character (small letters, blanks, anything outside ASCII)
-// is skipped in the number but kept, unchanged, in both forms of the result. The check digits
-// are 98 minus the number's remainder modulo 97. The paper form puts a blank after every fourth
-// character of the electronic form; a blank due inside a surrogate pair follows the pair. Nothing
-// is validated: every input gives a result, whatever its length.
+// two digits 10-35, and every other character is skipped in the number but kept, unchanged, in
+// both forms of the result. The check digits are 98 minus the number's remainder modulo 97. The
+// paper form puts a blank between every four characters of the electronic form.
 namespace iban
 {
-
-template <typename Char> struct BasicIban {
-    std::basic_string<Char> electronic; // country code, check digits, bank code, account number, unbroken
-    std::basic_string<Char> paper; // the electronic form with a blank after every fourth character
-};
-using Iban = BasicIban<char16_t>; // of any text, as the window's boxes hold it
-using AsciiIban = BasicIban<char>; // of ASCII text, for callers that work in bytes
-
-// Writes both forms of the IBAN of "bankCode", "accountNumber" and "countryCode" into "result",
-// reusing its buffers: once they have grown to the size of an IBAN, nothing is allocated.
-void computeInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, Iban &result);
-
-// Writes the electronic form of the IBAN of "bankCode", "accountNumber" and "countryCode" into
-// "electronic", reusing its buffer, for a caller without use for the paper form.
-void computeElectronicInto(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode, std::u16string &electronic);
-
-// Returns both forms of the IBAN of "bankCode", "accountNumber" and "countryCode".
-Iban compute(std::u16string_view bankCode, std::u16string_view accountNumber, std::u16string_view countryCode);
-
-// The same computation on ASCII text ("bankCode", "accountNumber", "countryCode"), into "result"
-// or "electronic": the command line's bank codes and account numbers are bytes, which need not be
-// widened to UTF-16 and back for every row of a file.
-void computeInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, AsciiIban &result);
-void computeElectronicInto(std::string_view bankCode, std::string_view accountNumber, std::string_view countryCode, std::string &electronic);
 
 // Both forms of an IBAN of 22 characters: a country code, two check digits, 8 and 10 characters.
 struct Iban22 {

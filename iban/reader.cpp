@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "reader.h"
 
+#include "asciitext.h"
 #include "iban.h"
 
 #include <array>
@@ -13,15 +14,12 @@ namespace iban
 namespace
 {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Returns what "c" is read as in an IBAN: a digit or capital itself, a small letter its capital,
 // anything else 0 (no IBAN).
 char readAs(char c)
 {
-    if (isDigit(c) || (c >= 'A' && c <= 'Z'))
-        return c;
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : 0;
+    const char capital = text::toCapital(c);
+    return text::isDigit(capital) || text::isCapital(capital) ? capital : 0;
 }
 
 } // namespace
@@ -46,7 +44,7 @@ GivenIban readIban(std::string_view text)
         given.reading = Reading::WrongLength;
     else if (!matchesBban(*given.country, given.bban()))
         given.reading = Reading::WrongFormat;
-    else if (!isDigit(electronic[2]) || !isDigit(electronic[3]))
+    else if (!text::isDigit(electronic[2]) || !text::isDigit(electronic[3]))
         given.reading = Reading::WrongCheckDigits;
     else if (const std::string_view digits = electronic.substr(2, 2); digits == "00" || digits == "01" || digits == "99")
         given.reading = Reading::ImpossibleCheckDigits;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ibanrules.h"
 
+#include "asciitext.h"
 #include "bankdata.h"
 #include "ibanrules_internal.h"
 #include "ruletables.h"
@@ -21,13 +22,11 @@ using BankCode = std::array<char, 8>;
 
 template <std::size_t N> std::string_view view(const std::array<char, N> &digits) { return { digits.data(), N }; }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Copies "text" into "field", after as many zeros as make up its width; returns false, leaving
 // "field" undefined, when "text" is empty, longer than "field" or holds anything but digits.
 template <std::size_t N> bool readDigits(std::string_view text, std::array<char, N> &field)
 {
-    if (text.empty() || text.size() > N || !std::all_of(text.begin(), text.end(), isDigit))
+    if (text.empty() || text.size() > N || !text::allDigits(text))
         return false;
     field.fill('0');
     std::copy(text.begin(), text.end(), field.end() - text.size());
@@ -117,11 +116,11 @@ bool lacksSubAccount(const Account &account, std::string_view checkMethod)
     return false;
 }
 
-// Commerzbank (0005): special accounts, the sub-account number "00" restored, and a range refused
-// for some former Dresdner Bank codes.
-void applyCommerzbank(Outcome &outcome, const BankCode &bankCode, std::string_view checkMethod)
+// Commerzbank (0005): the sub-account number "00" restored unless the account was a special one,
+// and a range refused for some former Dresdner Bank codes.
+void applyCommerzbank(Outcome &outcome, const BankCode &bankCode, std::string_view checkMethod, bool special)
 {
-    if (!replaceSpecialAccount(outcome, tables::rule0005SpecialAccounts, bankCode) && lacksSubAccount(outcome.accountNumber, checkMethod))
+    if (!special && lacksSubAccount(outcome.accountNumber, checkMethod))
         outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
     const auto &excluded = tables::rule0005ExcludedBankCodes;
     // The range first: it rules out nearly every account without a search of the bank codes.
@@ -151,21 +150,20 @@ void applyDeutscheBank(Outcome &outcome, const BankCode &bankCode)
         refuse(outcome, Refusal::AccountCheckFails);
 }
 
-// HypoVereinsbank (0032, 0033, 0034, 0035): the first three digits of a ten-digit number name the
-// former branch's bank code.
-void applyHypoVereinsbank(Outcome &outcome, bool refusesRange, std::span<const tables::SpecialAccount> specialAccounts)
+// HypoVereinsbank (0032, 0033, 0034, 0035): the first three digits of the entered ten-digit number
+// "entered" name the former branch's bank code.
+void applyHypoVereinsbank(Outcome &outcome, const Account &entered, bool refusesRange)
 {
-    if (refusesRange && inRange(valueOf(outcome.accountNumber), 800000000, 899999999))
+    if (refusesRange && inRange(valueOf(entered), 800000000, 899999999))
         return refuse(outcome, Refusal::AccountRefused);
-    const int prefix = int(valueOf(outcome.accountNumber) / 10000000);
+    const int prefix = int(valueOf(entered) / 10000000);
     const auto &prefixes = tables::rule0032PrefixBankCodes;
     const auto entry = std::lower_bound(prefixes.begin(), prefixes.end(), prefix, [](const tables::PrefixBankCode &e, int p) { return e.prefix < p; });
     if (entry != prefixes.end() && entry->prefix == prefix)
         setBankCode(outcome, entry->bankCode);
-    replaceSpecialAccount(outcome, specialAccounts, {}); // tables for every bank code
 }
 
-// Hamburg Commercial Bank (0036): one bank code, and only the account ranges it uses.
+// Hamburg Commercial Bank (0036): only the account ranges it uses.
 void applyHamburgCommercialBank(Outcome &outcome)
 {
     struct Range {
@@ -180,7 +178,6 @@ void applyHamburgCommercialBank(Outcome &outcome)
         { 8500000000, 8599999999 },
         { 9000000000, 9999999999 },
     };
-    setBankCode(outcome, "21050000");
     const std::uint64_t value = valueOf(outcome.accountNumber);
     if (inRange(value, 100000, 899999))
         outcome.accountNumber = withZerosAppended(outcome.accountNumber, 3);
@@ -220,123 +217,114 @@ bool isListed(std::span<const std::uint64_t> accounts, const Account &account)
     return std::binary_search(accounts.begin(), accounts.end(), valueOf(account));
 }
 
-// Applies rule "rule" to the outcome of "bankCode" (whose check-digit method is "checkMethod");
-// returns false, changing nothing, when the program does not know the rule.
-bool applyRule(int rule, Outcome &outcome, const BankCode &bankCode, std::string_view checkMethod)
+// Applies "rule" to the outcome of "bankCode" (whose check-digit method is "checkMethod"): first its
+// special accounts and its bank code, then what it does beyond its tables.
+void applyRule(const internal::Rule &rule, Outcome &outcome, const BankCode &bankCode, std::string_view checkMethod)
 {
-    switch (rule) {
-    case 0:
-    case 4901: // about check digits only
+    using internal::Action;
+    const Account entered = outcome.accountNumber;
+    const bool special = replaceSpecialAccount(outcome, rule.specialAccounts, bankCode);
+    if (!rule.validAccounts.empty())
+        outcome.validDespiteCheck = isListed(rule.validAccounts, outcome.accountNumber);
+    if (!rule.bankCode.empty() && (rule.replacedBankCode.empty() || view(bankCode) == rule.replacedBankCode))
+        setBankCode(outcome, rule.bankCode);
+    switch (rule.action) {
+    case Action::None:
         break;
-    case 100:
+    case Action::NoIban:
         refuse(outcome, Refusal::NoIbanForBank);
         break;
-    case 400:
-        replaceSpecialAccount(outcome, tables::rule0004SpecialAccounts, bankCode);
+    case Action::Commerzbank:
+        applyCommerzbank(outcome, bankCode, checkMethod, special);
         break;
-    case 500:
-    case 503:
-        applyCommerzbank(outcome, bankCode, checkMethod);
-        break;
-    case 600:
-        replaceSpecialAccount(outcome, tables::rule0006SpecialAccounts, bankCode);
-        break;
-    case 700:
-        replaceSpecialAccount(outcome, tables::rule0007SpecialAccounts, bankCode);
-        break;
-    case 1001:
-        if (view(bankCode) == "50050222")
-            setBankCode(outcome, "50050201");
-        replaceSpecialAccount(outcome, tables::rule0010SpecialAccounts, bankCode);
-        break;
-    case 1100:
-        replaceSpecialAccount(outcome, tables::rule0011SpecialAccounts, bankCode);
-        break;
-    case 1501:
-        replaceSpecialAccount(outcome, tables::rule0015SpecialAccounts, bankCode);
-        break;
-    case 1600:
-        replaceSpecialAccount(outcome, tables::rule0016SpecialAccounts, bankCode);
-        break;
-    case 1700:
-        replaceSpecialAccount(outcome, tables::rule0017SpecialAccounts, bankCode);
-        break;
-    case 1800:
-        replaceSpecialAccount(outcome, tables::rule0018SpecialAccounts, bankCode);
-        break;
-    case 2002:
+    case Action::DeutscheBank:
         applyDeutscheBank(outcome, bankCode);
         break;
-    case 2200:
-        replaceSpecialAccount(outcome, tables::rule0022SpecialAccounts, bankCode);
-        break;
-    case 2300:
-        replaceSpecialAccount(outcome, tables::rule0023SpecialAccounts, bankCode);
-        break;
-    case 2400:
-        replaceSpecialAccount(outcome, tables::rule0024SpecialAccounts, bankCode);
-        break;
-    case 2600:
-        outcome.validDespiteCheck = isListed(tables::rule0026ValidAccounts, outcome.accountNumber);
-        break;
-    case 2700:
-        outcome.validDespiteCheck = isListed(tables::rule0027ValidAccounts, outcome.accountNumber);
-        break;
-    case 2900:
+    case Action::SocieteGenerale:
         applySocieteGenerale(outcome);
         break;
-    case 3200:
-        applyHypoVereinsbank(outcome, true, {});
+    case Action::HypoVereinsbank:
+    case Action::HypoVereinsbankRefusingRange:
+        applyHypoVereinsbank(outcome, entered, rule.action == Action::HypoVereinsbankRefusingRange);
         break;
-    case 3301:
-        applyHypoVereinsbank(outcome, false, tables::rule0033SpecialAccounts);
-        break;
-    case 3400:
-        applyHypoVereinsbank(outcome, true, tables::rule0034SpecialAccounts);
-        break;
-    case 3501:
-        applyHypoVereinsbank(outcome, true, tables::rule0035SpecialAccounts);
-        break;
-    case 3600:
+    case Action::HamburgCommercialBank:
         applyHamburgCommercialBank(outcome);
         break;
-    case 4100: // Bausparkasse Schwäbisch Hall: one account for all
-        setBankCode(outcome, "50060400");
+    case Action::OneAccount: // Bausparkasse Schwäbisch Hall
         outcome.accountNumber = padded("11404");
         break;
-    case 4201:
+    case Action::Bundesbank:
         applyBundesbank(outcome);
         break;
-    case 4400:
-        replaceSpecialAccount(outcome, tables::rule0044SpecialAccounts, bankCode);
-        break;
-    case 4700: // Openbank: eight digits lack their two last ones
+    case Action::Openbank:
         if (significantLength(outcome.accountNumber) == 8)
             outcome.accountNumber = withZerosAppended(outcome.accountNumber, 2);
         break;
-    case 5100:
-        replaceSpecialAccount(outcome, tables::rule0051SpecialAccounts, bankCode);
-        break;
-    case 5300:
-        replaceSpecialAccount(outcome, tables::rule0053SpecialAccounts, bankCode);
-        break;
-    default: {
-        // The rules that put one bank code in place of every entered one.
-        const auto &replacements = tables::bankCodeReplacements;
-        const auto entry
-            = std::lower_bound(replacements.begin(), replacements.end(), rule, [](const tables::BankCodeReplacement &e, int r) { return e.rule < r; });
-        if (entry == replacements.end() || entry->rule != rule)
-            return false;
-        setBankCode(outcome, entry->bankCode);
     }
-    }
-    return true;
 }
 
 } // namespace
 
 namespace internal
 {
+
+std::optional<Rule> findRule(int number)
+{
+    // By number; the rules that only put one bank code in place of every entered one are data
+    // (tables::bankCodeReplacements) and looked up after these.
+    static const Rule rules[] = {
+        { 0 },
+        { 100, Action::NoIban },
+        { 400, Action::None, tables::rule0004SpecialAccounts },
+        { 500, Action::Commerzbank, tables::rule0005SpecialAccounts },
+        { 503, Action::Commerzbank, tables::rule0005SpecialAccounts },
+        { 600, Action::None, tables::rule0006SpecialAccounts },
+        { 700, Action::None, tables::rule0007SpecialAccounts },
+        { 1001, Action::None, tables::rule0010SpecialAccounts, {}, "50050201", "50050222" },
+        { 1100, Action::None, tables::rule0011SpecialAccounts },
+        { 1501, Action::None, tables::rule0015SpecialAccounts },
+        { 1600, Action::None, tables::rule0016SpecialAccounts },
+        { 1700, Action::None, tables::rule0017SpecialAccounts },
+        { 1800, Action::None, tables::rule0018SpecialAccounts },
+        { 2002, Action::DeutscheBank },
+        { 2200, Action::None, tables::rule0022SpecialAccounts },
+        { 2300, Action::None, tables::rule0023SpecialAccounts },
+        { 2400, Action::None, tables::rule0024SpecialAccounts },
+        { 2600, Action::None, {}, tables::rule0026ValidAccounts },
+        { 2700, Action::None, {}, tables::rule0027ValidAccounts },
+        { 2900, Action::SocieteGenerale },
+        { 3200, Action::HypoVereinsbankRefusingRange },
+        { 3301, Action::HypoVereinsbank, tables::rule0033SpecialAccounts },
+        { 3400, Action::HypoVereinsbankRefusingRange, tables::rule0034SpecialAccounts },
+        { 3501, Action::HypoVereinsbankRefusingRange, tables::rule0035SpecialAccounts },
+        { 3600, Action::HamburgCommercialBank, {}, {}, "21050000" },
+        { 4100, Action::OneAccount, {}, {}, "50060400" },
+        { 4201, Action::Bundesbank },
+        { 4400, Action::None, tables::rule0044SpecialAccounts },
+        { 4700, Action::Openbank },
+        { 4901 }, // about check digits only
+        { 5100, Action::None, tables::rule0051SpecialAccounts },
+        { 5300, Action::None, tables::rule0053SpecialAccounts },
+    };
+    const auto byNumber = [](const Rule &rule, int n) { return rule.number < n; };
+    if (const auto found = std::lower_bound(std::begin(rules), std::end(rules), number, byNumber); found != std::end(rules) && found->number == number)
+        return *found;
+    const auto &replacements = tables::bankCodeReplacements;
+    const auto replacement
+        = std::lower_bound(replacements.begin(), replacements.end(), number, [](const tables::BankCodeReplacement &e, int n) { return e.rule < n; });
+    if (replacement != replacements.end() && replacement->rule == number)
+        return Rule { number, Action::None, {}, {}, replacement->bankCode };
+    return std::nullopt;
+}
+
+NewBankCode Rule::newBankCode() const
+{
+    if (action == Action::HypoVereinsbank || action == Action::HypoVereinsbankRefusingRange)
+        return NewBankCode::ByAccountPrefix;
+    if (bankCode.empty())
+        return NewBankCode::None;
+    return replacedBankCode.empty() ? NewBankCode::SameForAll : NewBankCode::ForOneBankCode;
+}
 
 bool passesMethod76Core(const std::array<char, 10> &account)
 {
@@ -387,10 +375,12 @@ Outcome apply(const bankdata::Bank *bank, std::string_view bankCode, std::string
     outcome.rule = rule;
     const BankCode enteredBankCode = outcome.bankCode;
     const Account entered = outcome.accountNumber;
-    if (!applyRule(rule, outcome, enteredBankCode, bank ? bank->checkMethod : std::string_view {})) {
+    const std::optional<internal::Rule> known = internal::findRule(rule);
+    if (!known) {
         outcome.status = RuleStatus::UnknownRule;
         return outcome;
     }
+    applyRule(*known, outcome, enteredBankCode, bank ? bank->checkMethod : std::string_view {});
     outcome.changed = outcome.formed && (outcome.bankCode != enteredBankCode || outcome.accountNumber != entered);
     return outcome;
 }

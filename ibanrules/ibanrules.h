@@ -21,7 +21,9 @@ struct Bank;
 // into words is the caller's. Rules that are data (bank codes replaced, special accounts, the
 // bank codes of account prefixes) are tables generated from data/iban-rules/ at build time
 // (ruletables.h); rules that are logic (the padding of Commerzbank and Deutsche Bank accounts, the
-// allowed ranges) are small functions in ibanrules.cpp. Nothing on this path allocates memory.
+// allowed ranges) are small functions in ibanrules.cpp. One table of the rules there says, for each,
+// what it does, its tables and the bank code it puts into the IBAN; the search for origins
+// (origins.h) reads the same table. Nothing on this path allocates memory.
 namespace ibanrules
 {
 

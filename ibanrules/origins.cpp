@@ -4,7 +4,7 @@
 
 #include "bankdata.h"
 #include "ibanrules.h"
-#include "ruletables.h"
+#include "ibanrules_internal.h"
 
 #include <algorithm>
 #include <span>
@@ -19,26 +19,6 @@ namespace
 using Account = std::array<char, 10>;
 
 template <std::size_t N> std::string_view view(const std::array<char, N> &digits) { return { digits.data(), N }; }
-
-// The rules that may put another bank code than the entered one into the IBAN, besides those of
-// tables::bankCodeReplacements: rule 0010 (50050222 becomes 50050201), the HypoVereinsbank's
-// prefixes (0032 to 0035), rule 0036 (one bank code) and rule 0041 (one account for all). Rule
-// 0053's replacements need no search: 60050101's own rule keeps them.
-constexpr int kBankCodeRules[] = { 1001, 3200, 3301, 3400, 3501, 3600, 4100 };
-
-// The HypoVereinsbank's rules, whose bank code follows the account number's first three digits.
-constexpr int kPrefixRules[] = { 3200, 3301, 3400, 3501 };
-
-// The rule whose outcome depends on the entered bank code beyond keeping it (50050222 becomes
-// 50050201, which stays): each of its banks is tried, not one for all.
-constexpr int kRuleByBankCode = 1001;
-
-bool mayChangeBankCode(int rule)
-{
-    const auto &replacements = tables::bankCodeReplacements;
-    return std::find(std::begin(kBankCodeRules), std::end(kBankCodeRules), rule) != std::end(kBankCodeRules)
-        || std::any_of(replacements.begin(), replacements.end(), [rule](const tables::BankCodeReplacement &r) { return r.rule == rule; });
-}
 
 // "account" without its last two digits, which must be zeros, padded again; std::nullopt when
 // they are not zeros or nothing else is left.
@@ -57,18 +37,21 @@ std::optional<Account> withoutTwoZeros(const Account &account)
 Origins::Origins(const bankdata::Table &table)
     : m_table(table)
 {
+    using internal::NewBankCode;
     std::vector<int> seenRules;
     for (const bankdata::Bank &bank : table.banks()) {
         const int rule = bank.ibanRule;
-        if (!mayChangeBankCode(rule))
+        const std::optional<internal::Rule> known = internal::findRule(rule);
+        const NewBankCode newBankCode = known ? known->newBankCode() : NewBankCode::None;
+        if (newBankCode == NewBankCode::None)
             continue;
         // Most such rules put one bank code in place of any entered one: one bank tells for all.
-        if (rule != kRuleByBankCode && std::find(seenRules.begin(), seenRules.end(), rule) != seenRules.end())
+        if (newBankCode != NewBankCode::ForOneBankCode && std::find(seenRules.begin(), seenRules.end(), rule) != seenRules.end())
             continue;
         seenRules.push_back(rule);
         Candidate candidate;
         std::copy(bank.code.begin(), bank.code.end(), candidate.bankCode.begin());
-        candidate.byPrefix = std::find(std::begin(kPrefixRules), std::end(kPrefixRules), rule) != std::end(kPrefixRules);
+        candidate.byPrefix = newBankCode == NewBankCode::ByAccountPrefix;
         if (!candidate.byPrefix) {
             const Outcome outcome = apply(&bank, bank.code, "1");
             candidate.target = outcome.bankCode;

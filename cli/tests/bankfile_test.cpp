@@ -79,16 +79,16 @@ protected:
 
 TEST_F(BankFile, VersionNamesTheDataAndItsFile)
 {
-    EXPECT_EQ(run({ "--version" }).out, "quindle-iban 1.01\nBankdaten der Bundesbank vom 07.09.2026, eingebaut\n");
-    EXPECT_EQ(run({ "--version", "--english" }).out, "quindle-iban 1.01\nBundesbank bank data of 2026-09-07, built in\n");
+    EXPECT_EQ(run({ "--version" }).out, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank vom 07.09.2026, eingebaut\n");
+    EXPECT_EQ(run({ "--version", "--english" }).out, "quindle-iban " QUINDLE_VERSION_TEXT "\nBundesbank bank data of 2026-09-07, built in\n");
 
     const std::string system = put(m_system, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt");
-    EXPECT_EQ(run({ "--version" }).out, "quindle-iban 1.01\nBankdaten der Bundesbank vom 08.12.2026 aus " + system + "\n");
+    EXPECT_EQ(run({ "--version" }).out, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank vom 08.12.2026 aus " + system + "\n");
 
     // The Bundesbank's undated download, copied today: taken, but its day is not its edition.
     const std::string undated = put(m_user, "blz_2026_12_08_current.txt", "blz-aktuell-txt-data.txt");
     const Result result = run({ "--version" });
-    EXPECT_EQ(result.out, "quindle-iban 1.01\nBankdaten der Bundesbank aus " + undated + ", Stand unbekannt, Datei vom " + today() + "\n");
+    EXPECT_EQ(result.out, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank aus " + undated + ", Stand unbekannt, Datei vom " + today() + "\n");
     EXPECT_EQ(result.err, "");
 }
 

@@ -193,6 +193,12 @@ TEST(SingleAccount, VerboseGivesOneKeyAndValuePerLine)
     EXPECT_THAT(run({ "-v", "51020000", "30009963" }).out, HasSubstr("\nbank code: 50020200\nbic: BHFBDEFF500\n"));
     EXPECT_THAT(run({ "-v", "--english", "20050550", "1501842" }).out,
         HasSubstr("\ncheck: check digit wrong (method 00)\nnote: Account number fails this bank's check digit (method 00)\n"));
+    // The accounts that rules 0026 and 0027 list fail their method, but the rule names them valid.
+    for (const auto &[bankCode, account] : { std::pair { "35060190", "55111" }, std::pair { "32060362", "3333" } }) {
+        const Result listed = run({ "-v", "--english", bankCode, account });
+        EXPECT_THAT(listed.out, HasSubstr("\ncheck: check digit right (method 06)\n")) << bankCode;
+        EXPECT_THAT(listed.out, testing::Not(HasSubstr("note:"))) << bankCode;
+    }
 }
 
 TEST(SingleIban, VerboseGivesTheIbansFactsAndItsAccounts)
@@ -707,6 +713,29 @@ TEST(Csv, ChecksGivenIbansInTheFilesLanguage)
     EXPECT_THAT(banks.out, HasSubstr(";Ikano Bank;\"valid; this bank forms its IBANs itself, so it cannot be confirmed here\"\n"));
     EXPECT_THAT(banks.out, HasSubstr("Check digits 00 occur in no IBAN (only 02 to 98)\n"));
     EXPECT_THAT(banks.err, HasSubstr("given IBANs valid: 1\nof them only the bank can confirm: 1\ngiven IBANs invalid: 1\n"));
+}
+
+TEST(Csv, AnswersRowsWithAGivenIbanAndTooLittleOrAWrongAccount)
+{
+    // A bank code beside the IBAN but no account: the account is missing, the IBAN is still checked.
+    const Result noAccount = runWith({ "--csv" }, inEnglish, "Name;BLZ;Konto;IBAN\nA;20050550;;DE19200505500001501832\n");
+    EXPECT_EQ(noAccount.status, 1);
+    EXPECT_EQ(noAccount.out,
+        "Name;BLZ;Konto;IBAN;BIC;Bank;Hinweis\nA;20050550;;DE19200505500001501832;HASPDEHHXXX;Hamburger Sparkasse;Konto-Nummer fehlt (1 bis 10 Ziffern)\n");
+    EXPECT_THAT(noAccount.err, HasSubstr("rows without an IBAN: 1\ngiven IBANs valid: 1\n"));
+    // A valid IBAN beside a bank code that the data does not know: the bank code is the row's answer.
+    const Result unknownBank = runWith({ "--csv" }, inEnglish, "Name;BLZ;Konto;IBAN\nA;12345678;1501832;DE19200505500001501832\n");
+    EXPECT_EQ(unknownBank.status, 1);
+    EXPECT_EQ(unknownBank.out, "Name;BLZ;Konto;IBAN;BIC;Bank;Hinweis\nA;12345678;1501832;DE19200505500001501832;;;Bankleitzahl unbekannt\n");
+    EXPECT_THAT(unknownBank.err, HasSubstr("rows without an IBAN: 1\ngiven IBANs valid: 1\n"));
+}
+
+TEST(Csv, WritesTheHeaderOfAFileThatHasNothingElseAndNoLineEnd)
+{
+    const Result result = runWith({ "--csv" }, inEnglish, "BLZ;Konto");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "BLZ;Konto;IBAN;BIC;Bank;Hinweis\n");
+    EXPECT_THAT(result.err, testing::StartsWith("rows read: 0\n"));
 }
 
 TEST(Csv, WarnsOfAGivenIbansAccountThatFailsItsCheckDigit)

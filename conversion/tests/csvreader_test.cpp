@@ -127,17 +127,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest, testing::ValuesIn(readerCases), C
 TEST(CsvReader, KeepsTheSeparatorLineApartAndCountsLines)
 {
     // Line ends inside quotes count as lines: the open quote is found on the line where it opens.
-    const std::string input = "sep=;\r\nBLZ;Konto\r\n\"a\r\nb\";1\r\n2,\"x\r\n\r\n3;4\r\n";
-    for (const std::size_t piece : { std::size_t(1), std::size_t(3), input.size() }) {
-        conversion::CsvReader reader(textSource(input, piece), ',', 16);
-        std::vector<std::uint64_t> lines;
-        while (reader.next() == conversion::CsvReader::Status::Record)
-            lines.push_back(reader.line());
-        EXPECT_EQ(reader.separatorLine(), "sep=;\r\n");
-        EXPECT_EQ(reader.separator(), ','); // as forced
-        EXPECT_EQ(lines, (std::vector<std::uint64_t> { 2, 3, 5 }));
-        EXPECT_TRUE(reader.leftOpen());
-        EXPECT_EQ(reader.openQuoteLine(), 5u);
+    // Windows', Unix' and old Macs' line ends (a CR alone) count alike.
+    for (const std::string end : { "\r\n", "\n", "\r" }) {
+        const std::string input = "sep=;" + end + "BLZ;Konto" + end + "\"a" + end + "b\";1" + end + "2,\"x" + end + end + "3;4" + end;
+        for (const std::size_t piece : { std::size_t(1), std::size_t(3), input.size() }) {
+            SCOPED_TRACE(testing::Message() << "line end of " << end.size() << " bytes, pieces of " << piece);
+            conversion::CsvReader reader(textSource(input, piece), ',', 16);
+            std::vector<std::uint64_t> lines;
+            while (reader.next() == conversion::CsvReader::Status::Record)
+                lines.push_back(reader.line());
+            EXPECT_EQ(reader.separatorLine(), "sep=;" + end);
+            EXPECT_EQ(reader.separator(), ','); // as forced
+            EXPECT_EQ(lines, (std::vector<std::uint64_t> { 2, 3, 5 }));
+            EXPECT_TRUE(reader.leftOpen());
+            EXPECT_EQ(reader.openQuoteLine(), 5u);
+        }
     }
 }
 

@@ -34,28 +34,30 @@ namespace
 
 struct Row {
     const char *name;
-    std::u16string bankCode, accountNumber, countryCode;
+    std::string bankCode, accountNumber, countryCode;
     std::string digits;
     int remainder;
-    std::u16string electronic, paper;
+    std::string electronic, paper;
 };
 
+std::string electronicOf(const iban::Iban22 &result) { return std::string(result.electronic.data(), result.electronic.size()); }
+std::string paperOf(const iban::Iban22 &result) { return std::string(result.paper.data(), result.paper.size()); }
+
 // The worked example (70090100 / 1234567890 / DE gives DE08 7009 0100 1234 5678 90) and the cases
-// around it: empty fields, another or an empty country code, small letters, a blank, capital letters,
-// partial input, and a number far above 96 bits. Values checked with Python's big integers.
+// around it: empty fields, another country code, small letters, a blank, capital letters, partial
+// input, and a number far above 96 bits. Values checked with Python's big integers.
 const Row kRows[] = {
-    { "worked example", u"70090100", u"1234567890", u"DE", "700901001234567890131400", 90, u"DE08700901001234567890", u"DE08 7009 0100 1234 5678 90" },
-    { "empty inputs DE", u"", u"", u"DE", "000000000000000000131400", 62, u"DE36000000000000000000", u"DE36 0000 0000 0000 0000 00" },
-    { "all empty", u"", u"", u"", "00000000000000000000", 0, u"98000000000000000000", u"9800 0000 0000 0000 0000 " },
-    { "short fields padded", u"1", u"1", u"DE", "000000010000000001131400", 54, u"DE44000000010000000001", u"DE44 0000 0001 0000 0000 01" },
-    { "partial bank code", u"7009", u"", u"DE", "000070090000000000131400", 60, u"DE38000070090000000000", u"DE38 0000 7009 0000 0000 00" },
-    { "country code counts", u"70090100", u"1234567890", u"AT", "700901001234567890102900", 11, u"AT87700901001234567890", u"AT87 7009 0100 1234 5678 90" },
-    { "small letters skipped", u"70090100", u"1234567890", u"de", "70090100123456789000", 57, u"de41700901001234567890", u"de41 7009 0100 1234 5678 90" },
-    { "blank kept in forms", u"7009 100", u"1234567890", u"DE", "70091001234567890131400", 48, u"DE507009 1001234567890", u"DE50 7009  100 1234 5678 90" },
-    { "capitals in bank code", u"77ABCDE0", u"9", u"DE", "77101112131400000000009131400", 94, u"DE0477ABCDE00000000009", u"DE04 77AB CDE0 0000 0000 09" },
-    { "above 96 bits", u"ABCDEFGH", u"1234567890", u"DE", "10111213141516171234567890131400", 81, u"DE17ABCDEFGH1234567890", u"DE17 ABCD EFGH 1234 5678 90" },
-    { "longer fields keep their end", u"9970090100", u"001234567890", u"DE", "700901001234567890131400", 90, u"DE08700901001234567890",
-        u"DE08 7009 0100 1234 5678 90" },
+    { "worked example", "70090100", "1234567890", "DE", "700901001234567890131400", 90, "DE08700901001234567890", "DE08 7009 0100 1234 5678 90" },
+    { "empty inputs DE", "", "", "DE", "000000000000000000131400", 62, "DE36000000000000000000", "DE36 0000 0000 0000 0000 00" },
+    { "short fields padded", "1", "1", "DE", "000000010000000001131400", 54, "DE44000000010000000001", "DE44 0000 0001 0000 0000 01" },
+    { "partial bank code", "7009", "", "DE", "000070090000000000131400", 60, "DE38000070090000000000", "DE38 0000 7009 0000 0000 00" },
+    { "country code counts", "70090100", "1234567890", "AT", "700901001234567890102900", 11, "AT87700901001234567890", "AT87 7009 0100 1234 5678 90" },
+    { "small letters skipped", "70090100", "1234567890", "de", "70090100123456789000", 57, "de41700901001234567890", "de41 7009 0100 1234 5678 90" },
+    { "blank kept in forms", "7009 100", "1234567890", "DE", "70091001234567890131400", 48, "DE507009 1001234567890", "DE50 7009  100 1234 5678 90" },
+    { "capitals in bank code", "77ABCDE0", "9", "DE", "77101112131400000000009131400", 94, "DE0477ABCDE00000000009", "DE04 77AB CDE0 0000 0000 09" },
+    { "above 96 bits", "ABCDEFGH", "1234567890", "DE", "10111213141516171234567890131400", 81, "DE17ABCDEFGH1234567890", "DE17 ABCD EFGH 1234 5678 90" },
+    { "longer fields keep their end", "9970090100", "001234567890", "DE", "700901001234567890131400", 90, "DE08700901001234567890",
+        "DE08 7009 0100 1234 5678 90" },
 };
 
 class IbanTable : public testing::TestWithParam<Row>
@@ -74,19 +76,13 @@ TEST_P(IbanTable, DigitsRemainderAndBothForms)
     EXPECT_EQ(expected.electronic, row.electronic);
     EXPECT_EQ(expected.paper, row.paper);
 
-    const iban::Iban result = iban::compute(row.bankCode, row.accountNumber, row.countryCode);
-    EXPECT_EQ(result.electronic, row.electronic);
-    EXPECT_EQ(result.paper, row.paper);
-
-    // The same computation on bytes (every row is ASCII), as the command line runs it.
-    const auto bytes = [](std::u16string_view text) { return std::string(text.begin(), text.end()); };
-    iban::AsciiIban narrow;
-    iban::computeInto(bytes(row.bankCode), bytes(row.accountNumber), bytes(row.countryCode), narrow);
-    EXPECT_EQ(narrow.electronic, bytes(row.electronic));
-    EXPECT_EQ(narrow.paper, bytes(row.paper));
-    std::string electronicOnly = "left from before";
-    iban::computeElectronicInto(bytes(row.bankCode), bytes(row.accountNumber), bytes(row.countryCode), electronicOnly);
-    EXPECT_EQ(electronicOnly, bytes(row.electronic));
+    const iban::Iban22 result = iban::compute22(row.countryCode, row.bankCode, row.accountNumber);
+    EXPECT_EQ(electronicOf(result), row.electronic);
+    EXPECT_EQ(paperOf(result), row.paper);
+    EXPECT_EQ(iban::paperForm(row.electronic), row.paper);
+    // Without the paper form, for a caller without use for it, the electronic form is the same.
+    const iban::Iban22 electronicOnly = iban::compute22(row.countryCode, row.bankCode, row.accountNumber, false);
+    EXPECT_EQ(electronicOf(electronicOnly), row.electronic);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, IbanTable, testing::ValuesIn(kRows), [](const testing::TestParamInfo<Row> &info) {
@@ -97,135 +93,98 @@ INSTANTIATE_TEST_SUITE_P(Rows, IbanTable, testing::ValuesIn(kRows), [](const tes
     return name;
 });
 
-TEST(PaperForm, NeverSplitsASurrogatePair)
+TEST(Compute22, ACountryCodeNotOfTwoCharactersIsQuestionMarks)
 {
-    // U+1F600 (the pair D83D DE00) with its first half at the end of each group in turn: the blank
-    // due there follows the pair, and the next one stands where it was due. A lone half is a
-    // character like any other. Values checked with Python.
-    const std::u16string cases[][5] = {
-        { u"70090100", u"1234567890", u"XDE\U0001F600", u"XDE\U0001F60031700901001234567890", u"XDE\U0001F600 317 0090 1001 2345 6789 0" },
-        { u"700\U0001F600100", u"1234567890", u"DE", u"DE21700\U0001F6001001234567890", u"DE21 700\U0001F600 100 1234 5678 90" },
-        { u"7009010\xD83D",
-            u"\xDE00"
-            u"234567890",
-            u"DE", u"DE687009010\U0001F600234567890", u"DE68 7009 010\U0001F600 234 5678 90" },
-        { u"70090100", u"123\U0001F60067890", u"DE", u"DE2370090100123\U0001F60067890", u"DE23 7009 0100 123\U0001F600 678 90" },
-        { u"70090100", u"1234567\U0001F6000", u"DE", u"DE18700901001234567\U0001F6000", u"DE18 7009 0100 1234 567\U0001F600 0" },
-        { u"70090100", u"12345678\U0001F600", u"ABCDE", u"ABCDE647009010012345678\U0001F600", u"ABCD E647 0090 1001 2345 678\U0001F600 " },
-        { u"700\xD83D"
-          u"0100",
-            u"1234567890", u"DE",
-            u"DE09700\xD83D"
-            u"01001234567890",
-            u"DE09 700\xD83D 0100 1234 5678 90" },
-        { u"700\xDE00"
-          u"0100",
-            u"1234567890", u"DE",
-            u"DE09700\xDE00"
-            u"01001234567890",
-            u"DE09 700\xDE00 0100 1234 5678 90" },
-    };
-    for (const auto &[bankCode, accountNumber, countryCode, electronic, paper] : cases) {
-        const iban::Iban result = iban::compute(bankCode, accountNumber, countryCode);
-        EXPECT_EQ(result.electronic, electronic);
-        EXPECT_EQ(result.paper, paper);
-        EXPECT_EQ(reference::paperForm(electronic), paper);
-    }
+    // Question marks add no digits to the number: the check digits are those of no country code.
+    for (const std::string_view country : { "", "D", "DEU" })
+        EXPECT_EQ(electronicOf(iban::compute22(country, "", "")), "??98000000000000000000") << country;
 }
 
-TEST(ComputeInto, ReusedBuffersAllocateNothing)
+TEST(Compute22, AllocatesNothing)
 {
-    iban::Iban result;
-    iban::computeInto(u"70090100", u"1234567890", u"DE", result); // the buffers grow to an IBAN's size
     const long before = allocationCount;
-    const std::u16string_view inputs[][3]
-        = { { u"70090100", u"1234567890", u"DE" }, { u"", u"", u"" }, { u"ABCDEFGH", u"ZZZZZZZZZZ", u"AT" }, { u"7009", u"12", u"de" } };
-    for (const auto &[bankCode, accountNumber, countryCode] : inputs)
-        iban::computeInto(bankCode, accountNumber, countryCode, result);
+    const std::string_view inputs[][3] = { { "DE", "70090100", "1234567890" }, { "", "", "" }, { "AT", "ABCDEFGH", "ZZZZZZZZZZ" }, { "de", "7009", "12" } };
+    for (const auto &[countryCode, bankCode, accountNumber] : inputs)
+        EXPECT_EQ(iban::compute22(countryCode, bankCode, accountNumber).electronic.size(), 22u);
     EXPECT_EQ(allocationCount, before);
     // The counter sees the allocations there are.
-    const iban::Iban fresh = iban::compute(u"70090100", u"1234567890", u"DE");
+    const std::string paper = iban::paperForm("DE08700901001234567890");
     EXPECT_GT(allocationCount, before);
-    EXPECT_EQ(fresh.electronic, u"DE08700901001234567890");
+    EXPECT_EQ(paper, "DE08 7009 0100 1234 5678 90");
 }
 
 TEST(IbanReference, RandomInputsAgree)
 {
-    // Digits, capitals, small letters, blanks, punctuation, umlauts, the euro sign and both halves
-    // of a surrogate pair, as pairs now and then and alone.
-    const std::u16string alphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz -/\u00E4\u00DF\u20AC\U0001F600";
+    // Digits, capitals, small letters, blanks, punctuation and the bytes of an umlaut in UTF-8 and
+    // in Windows-1252, in fields shorter and longer than their width.
+    const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz -/\xC3\xA4\xE4\x80\xFF";
     std::mt19937 random(20261212);
-    auto randomText = [&](std::size_t maxLength) {
-        std::uniform_int_distribution<std::size_t> length(0, maxLength);
+    auto randomText = [&](std::size_t minLength, std::size_t maxLength) {
+        std::uniform_int_distribution<std::size_t> length(minLength, maxLength);
         std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-        std::u16string text;
+        std::string text;
         for (std::size_t n = length(random); n > 0; --n)
             text += alphabet[pick(random)];
         return text;
     };
 
-    iban::Iban reused;
     for (int i = 0; i < 20000; ++i) {
-        const std::u16string bank = randomText(12), account = randomText(14), country = randomText(3);
+        const std::string bank = randomText(0, 12), account = randomText(0, 14), country = randomText(2, 2);
         const reference::Iban expected = reference::compute(bank, account, country);
-
-        const iban::Iban result = iban::compute(bank, account, country);
-        ASSERT_EQ(result.electronic, expected.electronic) << "input " << i;
-        ASSERT_EQ(result.paper, expected.paper) << "input " << i;
-        // Buffers that held a longer or shorter IBAN before give the same.
-        iban::computeInto(bank, account, country, reused);
-        ASSERT_EQ(reused.electronic, expected.electronic) << "input " << i;
-        ASSERT_EQ(reused.paper, expected.paper) << "input " << i;
+        const iban::Iban22 result = iban::compute22(country, bank, account);
+        ASSERT_EQ(electronicOf(result), expected.electronic) << "input " << i;
+        ASSERT_EQ(paperOf(result), expected.paper) << "input " << i;
     }
 }
 
-TEST(IbanReference, AnyLengthIsExact)
+TEST(IbanReference, TheLargestNumbersAreExact)
 {
-    // Long country codes make numbers of hundreds of digits: all capitals (the most digits per
-    // character), all nines, and a mix with characters that add none.
-    const std::u16string fills[] = { u"Z", u"9", u"Z9a\u00E4" };
-    for (const std::u16string &fill : fills)
-        for (std::size_t repeats = 0; repeats <= 300; repeats += 7) {
-            std::u16string country;
-            for (std::size_t n = 0; n < repeats; ++n)
-                country += fill;
-            const reference::Iban expected = reference::compute(u"99999999", u"ZZZZZZZZZZ", country);
-            const iban::Iban result = iban::compute(u"99999999", u"ZZZZZZZZZZ", country);
-            ASSERT_EQ(result.electronic, expected.electronic) << "country code of " << country.size() << " characters";
-            ASSERT_EQ(result.paper, expected.paper) << "country code of " << country.size() << " characters";
+    // All capitals (the most digits per character) and all nines make the largest numbers; the
+    // remainder of a long text, as a given IBAN's check reads it, is that of long division.
+    for (const char fill : { 'Z', '9' }) {
+        const std::string bank(8, fill), account(10, fill), country(2, 'Z');
+        const reference::Iban expected = reference::compute(bank, account, country);
+        const iban::Iban22 result = iban::compute22(country, bank, account);
+        EXPECT_EQ(electronicOf(result), expected.electronic) << fill;
+        for (std::size_t length = 0; length <= 34; ++length) {
+            const std::string text(length, fill);
+            const std::string rotated = text.substr(std::min<std::size_t>(4, length)) + text.substr(0, std::min<std::size_t>(4, length));
+            const std::string digits = reference::digitString(rotated);
+            EXPECT_EQ(iban::checkRemainder(text), unsigned(reference::remainder97(digits.substr(0, digits.size() - 2)))) << length << " x " << fill;
         }
+    }
 }
 
 TEST(IbanReference, FullInputsAndTheirNearMisses)
 {
     // Full boxes (8 digits, 10 digits, two capitals), the usual input; then the same input with any
-    // one character swapped for one just outside the digits or capitals, or one that only looks
-    // like them (Arabic-Indic and full-width digits, U+0130 whose low byte is "0"): none of them
-    // may be taken for a digit or a capital.
-    const std::u16string nearMisses = u"/:@[`a \u0660\uFF10\u0130\u0139\u3030";
+    // one character swapped for one just outside the digits or capitals, or a byte beyond ASCII
+    // (whose value, read as a signed char, is negative): none of them may be taken for a digit or
+    // a capital.
+    const std::string nearMisses = "/:@[`a \x80\xB0\xC1\xD0\xFF";
     std::mt19937 random(20261213);
     std::uniform_int_distribution<int> digit(0, 9), capital(0, 25);
     const auto digits = [&](int length) {
-        std::u16string text;
+        std::string text;
         for (int i = 0; i < length; ++i)
-            text += char16_t(u'0' + digit(random));
+            text += char('0' + digit(random));
         return text;
     };
-    const auto check = [](const std::u16string &bank, const std::u16string &account, const std::u16string &country) {
-        const iban::Iban result = iban::compute(bank, account, country);
+    const auto check = [](const std::string &bank, const std::string &account, const std::string &country) {
+        const iban::Iban22 result = iban::compute22(country, bank, account);
         const reference::Iban expected = reference::compute(bank, account, country);
-        ASSERT_EQ(result.electronic, expected.electronic);
-        ASSERT_EQ(result.paper, expected.paper);
+        ASSERT_EQ(electronicOf(result), expected.electronic);
+        ASSERT_EQ(paperOf(result), expected.paper);
     };
 
     for (int i = 0; i < 2000; ++i) {
-        std::u16string fields[3] = { digits(8), digits(10), { char16_t(u'A' + capital(random)), char16_t(u'A' + capital(random)) } };
+        std::string fields[3] = { digits(8), digits(10), { char('A' + capital(random)), char('A' + capital(random)) } };
         SCOPED_TRACE(testing::Message() << "input " << i);
         check(fields[0], fields[1], fields[2]);
-        for (std::u16string &field : fields)
-            for (char16_t &c : field) {
-                const char16_t original = c;
-                for (const char16_t miss : nearMisses) {
+        for (std::string &field : fields)
+            for (char &c : field) {
+                const char original = c;
+                for (const char miss : nearMisses) {
                     c = miss;
                     check(fields[0], fields[1], fields[2]);
                 }
@@ -248,14 +207,13 @@ TEST(Compute22, AgreesWithTheReferenceForCountriesDigitsAndLetters)
             result += characters[firstOf + random() % (characters.size() - firstOf)];
         return result;
     };
-    const auto wide = [](const std::string &bytes) { return std::u16string(bytes.begin(), bytes.end()); };
     for (int i = 0; i < 2000; ++i) {
         const std::string country = text(2, 10), bankCode = text(8, 0), account = text(1 + random() % 10, 0);
-        const reference::Iban expected = reference::compute(wide(bankCode), wide(account), wide(country));
+        const reference::Iban expected = reference::compute(bankCode, account, country);
         const iban::Iban22 result = iban::compute22(country, bankCode, account);
         SCOPED_TRACE(country + " " + bankCode + " " + account);
-        EXPECT_EQ(wide(std::string(result.electronic.data(), result.electronic.size())), expected.electronic);
-        EXPECT_EQ(wide(std::string(result.paper.data(), result.paper.size())), expected.paper);
+        EXPECT_EQ(electronicOf(result), expected.electronic);
+        EXPECT_EQ(paperOf(result), expected.paper);
         const iban::Iban22 electronicOnly = iban::compute22(country, bankCode, account, false);
         EXPECT_EQ(electronicOnly.electronic, result.electronic);
     }

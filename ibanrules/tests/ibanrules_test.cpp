@@ -36,15 +36,13 @@ namespace
 
 const bankdata::Table &table() { return bankdata::Table::builtIn(); }
 
-std::u16string utf16(std::string_view digits) { return std::u16string(digits.begin(), digits.end()); }
-
 template <std::size_t N> std::string text(const std::array<char, N> &digits) { return std::string(digits.data(), N); }
 
 // The IBAN that the outcome stands for, as the program forms it.
 std::string ibanOf(const ibanrules::Outcome &outcome)
 {
-    const std::u16string electronic = iban::compute(utf16(text(outcome.bankCode)), utf16(text(outcome.accountNumber)), u"DE").electronic;
-    return std::string(electronic.begin(), electronic.end());
+    const iban::Iban22 computed = iban::compute22("DE", text(outcome.bankCode), text(outcome.accountNumber));
+    return std::string(computed.electronic.data(), computed.electronic.size());
 }
 
 std::vector<std::string> split(std::string_view line, char separator)
