@@ -17,9 +17,16 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFutureWatcher>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QShortcut>
+#include <QUrl>
 
 #include "appicon.h"
 #include "bankdatatext.h"
+#include "fileconversion.h"
 #include "givenibantext.h"
 #include "handcursor.h"
 #include "keyfilter.h"
@@ -307,6 +314,10 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     });
     connect(cCopy, &QPushButton::clicked, this, &frmMain::cCopyClick);
     connect(cExit, &QPushButton::clicked, this, &frmMain::cExitClick);
+    // A member list: dropped onto the window, or opened with Ctrl+O or the context menu.
+    setAcceptDrops(true);
+    auto *open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &frmMain::openFileToConvert);
 
     Load(languageSource);
 #if QT_CONFIG(sessionmanager)
@@ -323,6 +334,62 @@ frmMain::~frmMain()
 }
 
 void frmMain::setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
+
+void frmMain::convertFile(const QString &path)
+{
+    auto *conversion = new FileConversion(this, path, m_bankData, m_data.today(), m_language);
+    conversion->start();
+}
+
+void frmMain::openFileToConvert()
+{
+    const bool german = m_language == account::Language::German;
+    const QString path = QFileDialog::getOpenFileName(this, german ? QStringLiteral("CSV-Datei umwandeln") : QStringLiteral("Convert a CSV file"), QString(),
+        german ? QStringLiteral("CSV-Dateien (*.csv *.txt);;Alle Dateien (*)") : QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        convertFile(path);
+}
+
+namespace
+{
+
+// The first local file among what is dragged, if any.
+QString localFile(const QMimeData *data)
+{
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    const QString path = localFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended, so that the source program is not held while the dialogs show.
+    QTimer::singleShot(0, this, [this, path] { convertFile(path); });
+}
+
+void frmMain::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool german = m_language == account::Language::German;
+    QMenu menu(this);
+    QAction *convert = menu.addAction(german ? QStringLiteral("CSV-Datei umwandeln \u2026") : QStringLiteral("Convert a CSV file \u2026"));
+    convert->setShortcut(QKeySequence::Open);
+    connect(convert, &QAction::triggered, this, &frmMain::openFileToConvert);
+    menu.exec(event->globalPos());
+}
 
 void frmMain::Load(const LanguageSource &languageSource)
 {

@@ -54,6 +54,9 @@ public:
     // Sets the day on which the bank data's age is judged (today by default), and computes anew.
     void setToday(const QDate &today);
 
+    // Converts the CSV file "path" as quindle-iban --csv does, asking where the result goes.
+    void convertFile(const QString &path);
+
     void done(int result) override;
 
 protected:
@@ -61,6 +64,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Makes the window with the font families "installedFamilies" at hand (the window's font is
@@ -103,6 +109,8 @@ private:
     bool pasted(const QString &text);
     void cCopyClick();
     void cExitClick();
+    // Asks for a CSV file and converts it.
+    void openFileToConvert();
 
     QFrame *const Frame;
     QLabel *const lBLZ;

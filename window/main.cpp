@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quindle developers
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QTimer>
 
 #include "clipboardkeeper.h"
 #include "commandline.h"
@@ -24,6 +25,10 @@ int main(int argc, char *argv[])
     frmMain window;
     closeOnTermination(&window);
     window.show();
+    // A file given to the program (opened with it, or dropped on it on Windows) is converted; its
+    // name comes from Qt, in Unicode on every system.
+    if (!commandLine.file.empty())
+        QTimer::singleShot(0, &window, [&window] { window.convertFile(QCoreApplication::arguments().value(1)); });
     const int status = app.exec();
     keepClipboardAfterExit();
     return status;

@@ -172,6 +172,16 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void TextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    // A file is the window's to convert, not text for a box.
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}
+
 void TextBox::dropEvent(QDropEvent *event)
 {
     if (!m_filter || !event->mimeData()->hasText()) {

@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 Quindle developers
+// SPDX-License-Identifier: MIT
+#include "fileconversion.h"
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+
+// A member list converted from the window: dropped onto it or given to it, written where the user
+// says, byte for byte what quindle-iban --csv writes, with a summary of the counts and the rows
+// that need attention; a file that cannot be converted says why in the command line's words, and
+// Cancel leaves nothing behind.
+class FileConversionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void droppedFileComesOutAsOnTheCommandLine();
+    void refusedFileSaysWhyInTheCommandLinesWords();
+    void cancelLeavesNothingBehind();
+
+private:
+    // Returns the top-level widget named "name" once it shows, else nullptr.
+    template <typename Widget> static Widget *shown(const char *name)
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+                return qobject_cast<Widget *>(widget);
+        }
+        return nullptr;
+    }
+    // Writes "text" into the file "name" of the test's folder; returns its path.
+    QString write(const QString &name, const QByteArray &text) const;
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<frmMain> m_window;
+};
+
+void FileConversionTest::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", (m_home.path() + QStringLiteral("/system")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.path().toLocal8Bit());
+}
+
+void FileConversionTest::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    FileConversion::setTargetQuestion([](QWidget *, const QString &proposed) { return proposed; });
+    m_window = std::make_unique<frmMain>([] { return std::u16string(u"de-DE"); });
+    m_window->setToday(QDate(2026, 12, 13));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void FileConversionTest::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != m_window.get() && widget->isVisible())
+            widget->close();
+    }
+    m_window.reset();
+    m_work.reset();
+}
+
+QString FileConversionTest::write(const QString &name, const QByteArray &text) const
+{
+    const QString path = m_work->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void FileConversionTest::droppedFileComesOutAsOnTheCommandLine()
+{
+    // Windows-1252, as German Excel saves it, with a failed check digit and an unknown bank code.
+    const QString input = write(
+        QStringLiteral("mitglieder.csv"), "Name;BLZ;Konto;Hinweis\r\nM\xfcller;37040044;532013000;\r\nA;37040044;0532031000;zahlt bar\r\nB;12345678;1234;\r\n");
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(input) });
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &drop);
+
+    QDialog *summary = nullptr;
+    QTRY_VERIFY((summary = shown<QDialog>("conversionSummary")) != nullptr);
+    const QString text = summary->findChild<QPlainTextEdit *>(QStringLiteral("summary"))->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("Zeilen gelesen: 3\nIBANs gebildet: 2\n")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("Pr\u00fcfziffer-Warnungen: 1\nZeilen ohne IBAN: 1\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Zeile 3: ")) && text.contains(QStringLiteral("Zeile 4: Bankleitzahl unbekannt")), qPrintable(text));
+
+    const QString target = m_work->filePath(QStringLiteral("mitglieder-iban.csv"));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QProcess commandLine;
+    commandLine.start(QStringLiteral(QUINDLE_IBAN), { QStringLiteral("--csv"), input, QStringLiteral("--german") });
+    QVERIFY(commandLine.waitForFinished());
+    QCOMPARE(written.readAll(), commandLine.readAllStandardOutput());
+}
+
+void FileConversionTest::refusedFileSaysWhyInTheCommandLinesWords()
+{
+    const QString input = write(QStringLiteral("liste.csv"), "Name;Konto\nA;532013000\n");
+    m_window->convertFile(input);
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = shown<QMessageBox>("conversionFailed")) != nullptr);
+    QVERIFY2(box->text().contains(QString::fromUtf8("die Kopfzeile hat keine Spalte f\u00fcr die Bankleitzahl")), qPrintable(box->text()));
+    QVERIFY(!QFile::exists(m_work->filePath(QStringLiteral("liste-iban.csv"))));
+}
+
+void FileConversionTest::cancelLeavesNothingBehind()
+{
+    // A list that arrives slowly (through a pipe), so that Cancel comes while it is converted.
+    const QString input = m_work->filePath(QStringLiteral("mitglieder.csv"));
+    QVERIFY(::mkfifo(QFile::encodeName(input).constData(), 0600) == 0);
+    std::atomic<bool> cancelled = false;
+    // The conversion stops reading when cancelled: the rest goes nowhere.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&input, &cancelled] {
+        std::FILE *pipe = std::fopen(QFile::encodeName(input).constData(), "w");
+        std::fputs("BLZ;Konto\n", pipe);
+        for (int part = 0; part < 2; ++part) {
+            for (int i = 0; i < 50000; ++i)
+                std::fputs("37040044;532013000\n", pipe);
+            std::fflush(pipe);
+            while (part == 0 && !cancelled)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::fclose(pipe);
+    });
+    m_window->convertFile(input);
+    QProgressDialog *progress = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((progress = shown<QProgressDialog>("conversionProgress")) != nullptr, 10000);
+    FileConversion *conversion = m_window->findChild<FileConversion *>();
+    QVERIFY(conversion);
+    QSignalSpy finished(conversion, &FileConversion::finished);
+    QPushButton *cancel = progress->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    cancelled = true;
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    writer.join();
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(QDir(m_work->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList { QStringLiteral("mitglieder.csv") });
+}
+
+QTEST_MAIN(FileConversionTest)
+#include "fileconversion_test.moc"
