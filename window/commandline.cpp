@@ -54,7 +54,8 @@ CommandLine readCommandLine(int argc, char *argv[])
     if (argc < 2)
         return {};
     const std::string_view option = argv[1];
-    const bool help = option == "--help" || option == "-h";
+    // "/?" as Windows programs take it.
+    const bool help = option == "--help" || option == "-h" || option == "/?";
     const bool version = option == "--version";
     const bool serveClipboard = option == "--serve-clipboard";
     if (!help && !version && !serveClipboard) {
