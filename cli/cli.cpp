@@ -64,7 +64,8 @@ int convertTo(
         return BadInput;
     }
     Io fileIo = io;
-    fileIo.out = output.sink();
+    fileIo.data = output.sink();
+    fileIo.dataIsText = false;
     const int result = convertCsv(options, table, input, inputSize, fileIo);
     if (result == BadInput)
         return result; // the target stays as it was

@@ -278,10 +278,11 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
         };
     }
     CsvReader reader(decodingSource(rest, std::move(start), encoding), options.separator, io.bufferSize);
+    const Sink &dataOut = io.data ? io.data : io.out;
     std::shared_ptr<Encoder> encoder;
-    if (encoding != Encoding::Utf8)
-        encoder = std::make_shared<Encoder>(io.out, encoding);
-    const Sink out = encoder ? Sink([encoder](std::string_view text) { return encoder->write(text); }) : io.out;
+    if (encoding != Encoding::Utf8 && !io.dataIsText)
+        encoder = std::make_shared<Encoder>(dataOut, encoding);
+    const Sink out = encoder ? Sink([encoder](std::string_view text) { return encoder->write(text); }) : dataOut;
     // Writes what is buffered; returns false when the output cannot be written.
     const auto finishOutput = [&](CsvWriter &writer) { return writer.flush() && (!encoder || encoder->finish()); };
 
@@ -322,7 +323,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, const Sourc
     // Empty lines and rows of separators only (a spreadsheet's empty rows) go out as they came.
     const auto blank = [&]() { return reader.record().find_first_not_of(separator) == std::string_view::npos; };
 
-    if (reader.hadByteOrderMark())
+    if (reader.hadByteOrderMark() && !io.dataIsText)
         writer.write("\xEF\xBB\xBF");
     writer.write(reader.separatorLine());
     for (; status == CsvReader::Status::Record && blank() && !reader.leftOpen(); status = reader.next()) {
