@@ -341,7 +341,12 @@ void frmMain::Load(const LanguageSource &languageSource)
     for (const QScreen *screen : QGuiApplication::screens())
         available.append(screen->availableGeometry());
     const QPoint fallback(kDefaultPositionPixels, kDefaultPositionPixels);
-    position = reachablePosition(position, frameSize(), style()->pixelMetric(QStyle::PM_TitleBarHeight), available, fallback);
+    const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // Before the window is first shown its frame is not known: the title bar is reckoned in.
+    QSize frame = frameSize();
+    if (frame == size())
+        frame.rheight() += titleHeight;
+    position = reachablePosition(position, frame, titleHeight, available, fallback);
     move(position);
     m_normalPosition = position;
     tBLZ->setText(settings->value(QStringLiteral("Last.BLZ"), QString()).toString());
