@@ -41,7 +41,6 @@ AllowSkipFiles off
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quindle.exe"
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "$(KeepsSettings)"
-!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "$(RemovedFrom)"
 
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE LeaveDirectory
@@ -57,8 +56,6 @@ AllowSkipFiles off
 
 LangString KeepsSettings ${LANG_ENGLISH} "Your settings (registry: HKEY_CURRENT_USER\Software\Kestmoor\Quindle) and bank code files (%APPDATA%\Kestmoor\Quindle) stay; delete them yourself if you no longer want them."
 LangString KeepsSettings ${LANG_GERMAN} "Ihre Einstellungen (Registry: HKEY_CURRENT_USER\Software\Kestmoor\Quindle) und Bankleitzahlendateien (%APPDATA%\Kestmoor\Quindle) bleiben; löschen Sie sie selbst, wenn Sie sie nicht mehr brauchen."
-LangString RemovedFrom ${LANG_ENGLISH} "Quindle will be removed from:"
-LangString RemovedFrom ${LANG_GERMAN} "Quindle wird entfernt aus:"
 LangString Description ${LANG_ENGLISH} "Computes the IBAN of a German bank account"
 LangString Description ${LANG_GERMAN} "Berechnet die IBAN eines deutschen Bankkontos"
 LangString Running ${LANG_ENGLISH} "Quindle is running ($R9). Close every Quindle window and command line, then choose Retry."
