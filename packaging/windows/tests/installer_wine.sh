@@ -102,7 +102,8 @@ echo "uninstalled: files, Start menu entry and entry removed, settings kept"
 
 # A folder of the user's that holds a README.txt and a licenses folder: Quindle goes into a folder
 # Quindle inside it, and uninstalling leaves the user's files as they were.
-own=$work/prefix/drive_c/users/$(id -un)/Documents/Tools
+# (C:\Tools: the user folders of a Wine prefix lead to the Unix home folder.)
+own=$WINEPREFIX/drive_c/Tools
 mkdir -p "$own/licenses"
 echo "my notes" >"$own/README.txt"
 echo "my licence" >"$own/licenses/mine.txt"
