@@ -37,11 +37,13 @@ bool looksLikeNumber(std::string_view text)
 
 // Where the language and the bank code files come from, as each system keeps them.
 #ifdef _WIN32
-#define LANGUAGE_SOURCE "(Windows' language)"
+#define LANGUAGE_SOURCE_DE "(die Sprache von Windows)"
+#define LANGUAGE_SOURCE_EN "(Windows' language)"
 #define DATA_FOLDERS_DE "%APPDATA%\\Kestmoor\\Quindle oder %PROGRAMDATA%\\Kestmoor\\Quindle"
 #define DATA_FOLDERS_EN "%APPDATA%\\Kestmoor\\Quindle or %PROGRAMDATA%\\Kestmoor\\Quindle"
 #else
-#define LANGUAGE_SOURCE "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"
+#define LANGUAGE_SOURCE_DE "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"
+#define LANGUAGE_SOURCE_EN LANGUAGE_SOURCE_DE
 #define DATA_FOLDERS_DE                                                                                                                                        \
     "$XDG_DATA_HOME/Kestmoor/Quindle (~/.local/share/Kestmoor/Quindle) oder in\n"                                                                              \
     "Kestmoor/Quindle unter einem Ordner von $XDG_DATA_DIRS (/usr/local/share, /usr/share)"
@@ -106,7 +108,7 @@ std::string_view helpText(account::Language language)
                "                         eingebauten Bankdaten verwendet w\u00fcrde, und warum nicht (Status 0 oder 1)\n"
                "      --warn-check       Status 3, wenn eine Konto-Nummer ihre Pr\u00fcfziffer verfehlt\n"
                "      --english, --german  englische oder deutsche Texte; sonst nach der Sprache des Benutzers\n"
-               "                         " LANGUAGE_SOURCE "\n"
+               "                         " LANGUAGE_SOURCE_DE "\n"
                "  -h, --help             diese Hilfe\n"
                "      --version          die Version, dazu Stand und Datei der Bankdaten\n"
                "\n"
@@ -169,7 +171,7 @@ std::string_view helpText(account::Language language)
            "                         of the built-in bank data, and why not (exit status 0 or 1)\n"
            "      --warn-check       exit with status 3 when an account number fails its check digit\n"
            "      --english, --german  English or German words; otherwise the user's language\n"
-           "                         " LANGUAGE_SOURCE "\n"
+           "                         " LANGUAGE_SOURCE_EN "\n"
            "  -h, --help             print this help\n"
            "      --version          print the version and the bank data's edition and file\n"
            "\n"
@@ -211,6 +213,11 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments, acco
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
+        // "/?" asks for the help, as Windows programs take it.
+        if (!optionsEnd && argument == "/?") {
+            options.mode = Options::Mode::Help;
+            continue;
+        }
         if (optionsEnd || argument == "-" || !argument.starts_with('-')) {
             positional.push_back(argument);
             continue;

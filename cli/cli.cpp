@@ -83,7 +83,9 @@ int convertCsv(const Options &options, const bankdata::Table &table, Io &io)
     settings.bufferSize = io.bufferSize;
     const bool standardInput = options.file.empty() || options.file == "-";
     const conversion::Input input { standardInput ? std::string() : options.file, io.input, io.inputSize, standardInput ? io.inputFile : std::nullopt };
-    const conversion::Output output { options.outputFile, io.out, io.outputFile, io.outFailure.get() };
+    // The CSV data to standard output: the file's bytes, or text for a console (Windows).
+    settings.outputIsText = io.dataIsText && options.outputFile.empty();
+    const conversion::Output output { options.outputFile, io.data ? io.data : io.out, io.outputFile, io.outFailure.get() };
     ProgressLine progress(io, language == account::Language::German);
     const conversion::Result result
         = conversion::convertFile(table, input, output, settings, [&progress](std::uint64_t rows, std::uint64_t bytes, std::uint64_t size) {

@@ -39,9 +39,13 @@ struct Io {
     std::uint64_t inputSize = 0; // the size of standard input when it is a regular file, otherwise 0
     std::optional<FileId> inputFile; // standard input's file when it is a regular one
     std::optional<FileId> outputFile; // standard output's file when it is a regular one
-    Sink out;
+    Sink out; // text: answers, help
     std::shared_ptr<conversion::FileError> outFailure = std::make_shared<conversion::FileError>(); // why "out" failed, when it can tell
-    Sink err;
+    Sink err; // text: messages
+    // Standard output for the CSV data (empty: "out"): the bytes as the input's encoding has them,
+    // or, where "dataIsText" (a console), text in UTF-8, the data decoded.
+    Sink data;
+    bool dataIsText = false;
     bool errIsTerminal = false;
     std::string today; // YYYY-MM-DD, for the age of the bank data
     std::vector<std::filesystem::path> dataFolders; // where a newer bank code file may be: the user's folder, then the system's

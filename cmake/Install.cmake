@@ -98,7 +98,7 @@ if(BUILD_TESTING)
     set_tests_properties(package PROPERTIES TIMEOUT 300 LABELS system)
     # The Windows resource scripts (version block and icon group) compile with mingw-w64's windres.
     find_program(QUINDLE_WINDRES x86_64-w64-mingw32-windres)
-    if(QUINDLE_GUI AND QUINDLE_WINDRES)
+    if(QUINDLE_GUI AND QUINDLE_WINDRES AND QUINDLE_ICO_MADE)
         add_test(NAME windows_resources
             COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR}
                 sh -c "${QUINDLE_WINDRES} ${QUINDLE_VERSION_RESOURCE} -o version_rc.o && ${QUINDLE_WINDRES} ${QUINDLE_CLI_VERSION_RESOURCE} -o version_cli_rc.o && ${QUINDLE_WINDRES} ${QUINDLE_ICON_RESOURCE} -o icon_rc.o")

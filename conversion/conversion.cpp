@@ -358,7 +358,7 @@ Result convert(const bankdata::Table &table, const Source &input, std::uint64_t 
     CsvReader reader(decodingSource(rest, std::move(start), encoding), settings.separator, settings.bufferSize);
     CsvReader::Status status = reader.next();
     std::shared_ptr<Encoder> encoder;
-    if (encoding != Encoding::Utf8)
+    if (encoding != Encoding::Utf8 && !settings.outputIsText)
         encoder = std::make_shared<Encoder>(out, encoding);
     CsvWriter writer(encoder ? Sink([encoder](std::string_view text) { return encoder->write(text); }) : out, reader.separator(), settings.bufferSize);
     std::uint64_t record = 0;
@@ -392,7 +392,7 @@ Result convert(const bankdata::Table &table, const Source &input, std::uint64_t 
     // Empty lines and rows of separators only (a spreadsheet's empty rows) go out as they came.
     const auto blank = [&]() { return reader.record().find_first_not_of(reader.separator()) == std::string_view::npos; };
 
-    if (reader.hadByteOrderMark())
+    if (reader.hadByteOrderMark() && !settings.outputIsText)
         writer.write("\xEF\xBB\xBF");
     writer.write(reader.separatorLine());
     for (; status == CsvReader::Status::Record && blank() && !reader.leftOpen(); status = reader.next()) {

@@ -33,6 +33,9 @@ struct Settings {
     account::Language language = account::Language::German; // of the messages and the summary
     std::string today; // YYYY-MM-DD, for the bank data's age and validity
     std::size_t bufferSize = std::size_t(1) << 20; // of the reader and writer each
+    // The output is shown as text (a Windows console): in UTF-8, the data decoded, without a
+    // byte-order mark; otherwise it keeps the input's encoding, byte for byte.
+    bool outputIsText = false;
 };
 
 // A row that needs attention: no IBAN, a warning, a given IBAN not accepted.

@@ -59,12 +59,6 @@ qt=$(realpath "$qt")
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { echo "No Qt 6 for Windows in $qt" >&2; exit 1; }
 echo "Qt for Windows: $qt"
 
-# The icon tool runs at build time under Wine, in a prefix of the build's own, without a display.
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-export WINEPREFIX=$build/wineprefix
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
-
 # A build made with another Qt starts afresh (CMake keeps the Qt it found in its cache).
 if [ "$(cat "$build/app/.qt-path" 2>/dev/null)" != "$qt" ]; then
     rm -rf "$build/app"
@@ -77,7 +71,6 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 cmake "${generator[@]}" -S . -B "$build/app" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="env;WINEPREFIX=$WINEPREFIX;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;DISPLAY=;$wine" \
     -DBUILD_TESTING=OFF -DQUINDLE_DIST_DIR="$root/dist"
 cmake --build "$build/app" -j"$(nproc)" --target windows_package
 ls -l "$root"/dist/quindle-*-windows-x64*

@@ -12,12 +12,13 @@ if [ "${1:-run}" = test ]; then
     # GoogleTest (and its source, for the Windows cross build); headless GUI tests in a real X server
     # and in a Wayland compositor; the Windows variants cross-compiled and run under Wine; clang's
     # sanitizers and libFuzzer; the checks of the desktop files and the Debian package; what the
-    # benchmarks need to build (the suite builds them, bench/run.sh runs them); a clipboard manager,
+    # benchmarks need to build (the suite builds them, bench/run.sh runs them); the Windows icon made
+    # from its SVG (librsvg2-bin, icoutils) for the resource check; a clipboard manager,
     # to which the program hands the clipboard as it ends.
     packages+=(libgtest-dev googletest xvfb xauth xdotool xclip weston xfce4-clipman
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
         clang libclang-rt-14-dev
-        desktop-file-utils appstream lintian dpkg-dev file
+        desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin icoutils
         libbenchmark-dev libxcb-damage0-dev pkg-config)
 fi
 if [ "${1:-run}" = bench ]; then
@@ -27,8 +28,9 @@ if [ "${1:-run}" = windows ]; then
     # The cross build (mingw-w64, Ninja, Qt's host tools from qt6-base-dev) with its icon tool run
     # under Wine; the installer (NSIS); Debian's source of Qt when no built Qt is given (dpkg-dev);
     # the tests under Wine in Xvfb, with Wine's own Tahoma (fonts-wine) and screenshots (xwd,
-    # ImageMagick) for the colour of the window's lines.
-    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build wine wine64 nsis
+    # ImageMagick) for the colour of the window's lines; the icon rendered from its SVG and packed,
+    # and read back by the tests (librsvg2-bin, icoutils).
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build wine wine64 nsis librsvg2-bin icoutils
         dpkg-dev patch xz-utils unzip locales xvfb xauth xdotool xclip x11-apps imagemagick fonts-wine)
 fi
 if [ "${1:-run}" = screenshot ]; then

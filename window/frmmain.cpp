@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QAccessible>
 #include <QScreen>
+#include <QStyle>
 #include <QTextLayout>
 #include <QSettings>
 #include <QDateTime>
@@ -33,6 +34,7 @@
 #include "lngcode.h"
 #include "progver.h"
 #include "reader.h"
+#include "screenplace.h"
 #include "textbox.h"
 #include "userbankfile.h"
 
@@ -113,14 +115,6 @@ float edgeTwips(const QString &storedPixels, float twipsPerPixel)
     const double twips = pixels * twipsPerPixel;
     const bool usable = isNumber && std::isfinite(twips) && std::abs(twips) <= std::numeric_limits<float>::max() && std::abs(pixels) < 1e7;
     return float((usable ? pixels : kDefaultPositionPixels) * twipsPerPixel);
-}
-
-bool onSomeScreen(const QRect &frame)
-{
-    for (const QScreen *screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(frame))
-            return true;
-    return false;
 }
 
 // Gives "window" its font before its controls exist, so that they are made in it. Returns "window".
@@ -408,9 +402,18 @@ void frmMain::Load(const LanguageSource &languageSource)
     const float topTwips = edgeTwips(settings->value(QStringLiteral("Win.Top"), defaultPosition).toString(), TppY);
     const float leftTwips = edgeTwips(settings->value(QStringLiteral("Win.Left"), defaultPosition).toString(), TppX);
     QPoint position(qRound(leftTwips / TppX), qRound(topTwips / TppY));
-    // A monitor unplugged since the last run must not leave the window where nobody can see it.
-    if (!onSomeScreen(QRect(position, frameSize())))
-        position = QPoint(kDefaultPositionPixels, kDefaultPositionPixels);
+    // A monitor unplugged, a resolution changed or a laptop undocked since the last run must not
+    // leave the window where its title bar cannot be grabbed.
+    QList<QRect> available;
+    for (const QScreen *screen : QGuiApplication::screens())
+        available.append(screen->availableGeometry());
+    const QPoint fallback(kDefaultPositionPixels, kDefaultPositionPixels);
+    const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // Before the window is first shown its frame is not known: the title bar is reckoned in.
+    QSize frame = frameSize();
+    if (frame == size())
+        frame.rheight() += titleHeight;
+    position = reachablePosition(position, frame, titleHeight, available, fallback);
     move(position);
     m_normalPosition = position;
     tBLZ->setText(settings->value(QStringLiteral("Last.BLZ"), QString()).toString());

@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "frmmain.h"
 #include "sessionend.h"
+#include "tooltiplook.h"
 
 #include <optional>
 
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     std::optional<UnreachableDisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
+    useWindowsToolTipLook();
     frmMain window;
     closeOnTermination(&window);
     window.show();

@@ -6,6 +6,7 @@
 // 20050550 checks by method 00, under which 1501832 is valid and 1501842 is not).
 #include "cli.h"
 #include "csvreader.h"
+#include "encoding.h"
 #include "words.h"
 
 #include <gmock/gmock.h>
@@ -288,7 +289,7 @@ TEST(SingleAccount, SaysOnceThatTheDataIsOutdated)
 
 TEST(Help, ExplainsBothFormsAndTheExitStatuses)
 {
-    for (const std::string_view option : { "--help", "-h" }) {
+    for (const std::string_view option : { "--help", "-h", "/?" }) {
         const Result result = run({ option, "--english" });
         EXPECT_EQ(result.status, 0);
         EXPECT_THAT(result.out, HasSubstr("Usage: quindle-iban [--verbose] [--warn-check] [--english|--german] BANKCODE ACCOUNT\n"));
@@ -662,6 +663,38 @@ INSTANTIATE_TEST_SUITE_P(Files, Spreadsheet, testing::ValuesIn(spreadsheetCases)
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 });
+
+// A console shows text: the CSV data reaches it decoded from the file's encoding, without the
+// byte-order mark, whatever that encoding is; a file or pipe gets the bytes (Spreadsheet above).
+TEST(Csv, OnAConsoleTheDataIsShownDecoded)
+{
+    const std::pair<std::string_view, std::string_view> files[] = {
+        { "excel-windows-1252", "M\u00fcller;J\u00fcrgen;70150000;1000000007;12,50;DE61701500001000000007;SSKMDEMMXXX;Stadtsparkasse M\u00fcnchen;" },
+        { "excel-unicode-text", "\u0141ukasz Nowak\t23040022\t104414\tDE29230400220010441400\tCOBADEFFXXX\tCommerzbank\t" },
+        { "utf-16be-tabs", "\t" },
+        { "libreoffice-utf8-commas", "," },
+    };
+    for (const auto &[name, row] : files) {
+        SCOPED_TRACE(name);
+        const std::string input = fixture("spreadsheets/" + std::string(name) + ".csv");
+        const Result shown = runWith({ "--csv", input }, [](cli::Io &io) { io.dataIsText = true; });
+        EXPECT_THAT(shown.out, HasSubstr(row));
+        EXPECT_TRUE(conversion::validUtf8(shown.out, true));
+        EXPECT_THAT(shown.out, Not(testing::StartsWith("\xEF\xBB\xBF")));
+        // The same text as the file written, decoded.
+        const std::string written = readFile(fixture("spreadsheets/" + std::string(name) + ".expected.csv"));
+        const conversion::Encoding encoding = conversion::detectEncoding(written, true);
+        const cli::Source decoded = conversion::decodingSource([](char *, std::size_t) { return std::ptrdiff_t(0); }, written, encoding);
+        std::string text(written.size() * 2 + 16, '\0');
+        std::size_t length = 0;
+        for (std::ptrdiff_t count; (count = decoded(text.data() + length, text.size() - length)) > 0;)
+            length += std::size_t(count);
+        text.resize(length);
+        if (text.starts_with("\xEF\xBB\xBF"))
+            text.erase(0, 3);
+        EXPECT_EQ(shown.out, text);
+    }
+}
 
 TEST(Csv, FindsColumnsByTheNamesPeopleWrite)
 {

@@ -23,7 +23,7 @@ run() {
     "$quindle" "$@" >"$work/out" 2>"$work/err" || status=$?
 }
 
-for option in --help -h /?; do
+for option in --help -h "/?"; do
     run "$option"
     [ "$status" = 0 ] || fail "$option ended with status $status: $(cat "$work/err")"
     head -n 1 "$work/out" | grep -qx 'Usage: quindle \[CSV-FILE | --help | --version\]' || fail "$option printed: $(cat "$work/out")"

@@ -4,8 +4,8 @@
 # statuses of single accounts; a message on a console; every CSV fixture converted, from a file
 # and from standard input, to the same bytes, messages and exit status as the Linux build gives;
 # -o, also stopped by Ctrl-C; a file named in UTF-8 beyond the ANSI code page; and a bank code
-# file in %APPDATA%\Kestmoor\Quindle. Before that, the file name in both programs' version
-# resources.
+# file in %APPDATA%\Kestmoor\Quindle; help, messages and CSV rows in a console, piped and
+# redirected. Before that, both programs' version resources, icons and /?.
 # Usage: cli_wine.sh ZIP LINUX_QUINDLE_IBAN CSV_FIXTURE_DIR BANK_FILE_FIXTURE_DIR
 set -uo pipefail
 zip=$1 linux=$2 data=$3 bankFiles=$4
@@ -19,10 +19,25 @@ failed() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-# Each program's file properties name that program (the resource's strings are UTF-16).
-for program in quindle quindle-iban; do
-    file=$(find "$work/unpacked" -name "$program.exe" | head -n 1)
-    strings -el "$file" | grep -qx "$program.exe" || failed "$program.exe's version resource names '$(strings -el "$file" | grep -x '.*\.exe')'"
+# Each program's file properties name that program with a short description, as Task Manager
+# shows it (the resource's strings are UTF-16); its icon holds every size Windows asks for up to
+# 256 pixels, in 32-bit colour; "/?" shows its help.
+wantedSizes=$(printf '%s\n' 16x16x32 20x20x32 24x24x32 32x32x32 40x40x32 48x48x32 64x64x32 256x256x32)
+for program in "quindle|Quindle|Usage: quindle" "quindle-iban|Quindle IBAN command line|Usage: quindle-iban"; do
+    IFS='|' read -r name description help <<<"$program"
+    file=$(find "$work/unpacked" -name "$name.exe" | head -n 1)
+    strings -el "$file" >"$work/strings"
+    grep -qx "$name.exe" "$work/strings" || failed "$name.exe's version resource names '$(grep -x '.*\.exe' "$work/strings")'"
+    grep -qx "$description" "$work/strings" || failed "$name.exe's version resource has no description '$description'"
+    grep -q "^Copyright (C) .* Quindle" "$work/strings" || failed "$name.exe's version resource has no copyright"
+    strings "$file" >"$work/strings"
+    grep -q "<dpiAwareness.*PerMonitorV2" "$work/strings" || failed "$name.exe has no application manifest"
+    wrestool -x -t 14 "$file" >"$work/group.ico" 2>/dev/null
+    sizes=$(icotool -l "$work/group.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\) --bit-depth=\([0-9]*\).*/\1x\2x\3/p' | sort -n)
+    [ "$sizes" = "$(echo "$wantedSizes" | sort -n)" ] || failed "$name.exe's icon holds $(echo "$sizes" | tr '\n' ' ')"
+    wine_run "$file" "/?" >"$work/out" 2>"$work/err" </dev/null
+    status=$?
+    [ "$status" = 0 ] && grep -q "^$help" "$work/out" || failed "$name.exe /? ended with $status and wrote '$(head -n 2 "$work/out" "$work/err")'"
 done
 # The Linux program without a data folder of the machine's; both in German.
 export XDG_DATA_HOME=$work/no-data
@@ -111,6 +126,20 @@ wine_run "$exe" --csv "$work/Früher-Ω.csv" 2>"$work/err" >/dev/null
 # with its umlaut, whatever the console's code page.
 said=$(script -qec "'$wine' '$exe' 58580074 0998000000" /dev/null </dev/null | tr -d '\r')
 echo "$said" | grep -qF "quindle-iban: Für dieses Konto gibt es keine IBAN" || failed "a console showed '$said'"
+
+# Text through a pipe or into a file from a console comes in the console's code page (850 for a
+# German Windows), as "more" and "type" read it: the help through "| more" shows its umlauts, and
+# a file written with ">" holds them in code page 850. CSV rows on the console are shown decoded
+# from the file's encoding; into a file they stay its bytes (the CSV fixtures above).
+said=$(script -qec "'$wine' cmd /c '$(wine_run winepath -w "$exe" 2>/dev/null | tr -d '\r') --help | more'" /dev/null </dev/null | tr -d '\r')
+echo "$said" | grep -qF "Prüfziffer" || failed "--help | more showed '$(echo "$said" | grep -a "Status 3" | head -n 1)'"
+script -qec "'$wine' cmd /c '$(wine_run winepath -w "$exe" 2>/dev/null | tr -d '\r') --help > $(wine_run winepath -w "$work/help.txt" 2>/dev/null | tr -d '\r')'" /dev/null </dev/null >/dev/null
+iconv -f CP850 -t UTF-8 "$work/help.txt" 2>/dev/null | grep -qF "Prüfziffer" && ! grep -qF "Prüfziffer" "$work/help.txt" ||
+    failed "--help > file in a console wrote '$(grep -a "Status 3" "$work/help.txt" | od -c | head -n 3)'"
+for csv in excel-windows-1252 excel-unicode-text; do
+    said=$(script -qec "'$wine' '$exe' --csv '$data/spreadsheets/$csv.csv'" /dev/null </dev/null | tr -d '\r')
+    echo "$said" | grep -qF "Müller" || failed "the console showed $csv.csv as '$(echo "$said" | head -n 2)'"
+done
 
 # A newer bank code file in %APPDATA%\Kestmoor\Quindle answers instead of the built-in data.
 mkdir -p "$appdata/Roaming/Kestmoor/Quindle"

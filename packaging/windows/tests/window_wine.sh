@@ -5,7 +5,8 @@
 # key, close with Escape, find the settings in the registry and the clipboard kept; start again and
 # find the inputs and the position restored; the bank and note lines of a plain account, a rule
 # account and a failed check, read from the screen by their colours; then in English, the English
-# access key, and a bank code file in %APPDATA%\Kestmoor\Quindle taking the built-in table's place.
+# access key, and a bank code file in %APPDATA%\Kestmoor\Quindle taking the built-in table's place;
+# last, a position saved half off the screen comes back onto it.
 # Usage: window_wine.sh ZIP VERSION_TEXT BANK_FILE_FIXTURE_DIR
 set -euo pipefail
 zip=$1 version=$2 bankFiles=$3
@@ -167,3 +168,16 @@ expect_line bank text "bank code of the user's bank file"
 xdotool key Escape
 expect_end
 echo "English: the bank code file in %APPDATA%\\Kestmoor\\Quindle replaces the built-in table"
+
+# A position saved on a larger screen, of which only a corner would show on this one (1024 x 768):
+# the window comes back wholly onto the screen, its title bar within reach.
+"$wine" reg add 'HKCU\Software\Kestmoor\Quindle' /v Win.Left /t REG_SZ /d 1000 /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Kestmoor\Quindle' /v Win.Top /t REG_SZ /d 750 /f >/dev/null 2>&1
+start_program
+read -r x y < <(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')
+read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1024 ] && [ $((y + height)) -le 768 ] ||
+    fail "saved at 1000,750 the window opened at $x,$y ($width x $height)"
+xdotool key Escape
+expect_end
+echo "a position half off the screen: the window opens on it"
