@@ -59,7 +59,8 @@ done
 has_version "$work/root" || fail "a manual page or the changelog names another version than $version ($packageVersion)"
 if [ "$parts" = window ]; then
     desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-    grep -qx "Exec=quindle" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry does not start quindle"
+    grep -qx "Exec=quindle %f" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry does not start quindle"
+    grep -qx "MimeType=text/csv;" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry does not offer to open CSV files"
     grep -qx "Icon=$id" "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry names another icon"
     appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
     file "$work/root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q "32 x 32" || fail "the 32 x 32 icon has another size"

@@ -20,6 +20,8 @@ ManifestDPIAware true
 ManifestSupportedOS Win7 Win8 Win8.1 Win10
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quindle"
+; The file type under which a CSV file is offered to Quindle in "Open with".
+!define CSV_PROGID "Kestmoor.Quindle.csv"
 ; The list of installed files, one path a line relative to the folder, the folders last and ending in
 ; \ (the list itself not among them).
 !define FILE_LIST "installed-files.txt"
@@ -58,6 +60,8 @@ LangString KeepsSettings ${LANG_ENGLISH} "Your settings (registry: HKEY_CURRENT_
 LangString KeepsSettings ${LANG_GERMAN} "Ihre Einstellungen (Registry: HKEY_CURRENT_USER\Software\Kestmoor\Quindle) und Bankleitzahlendateien (%APPDATA%\Kestmoor\Quindle) bleiben; löschen Sie sie selbst, wenn Sie sie nicht mehr brauchen."
 LangString Description ${LANG_ENGLISH} "Computes the IBAN of a German bank account"
 LangString Description ${LANG_GERMAN} "Berechnet die IBAN eines deutschen Bankkontos"
+LangString CsvFile ${LANG_ENGLISH} "CSV file (member list)"
+LangString CsvFile ${LANG_GERMAN} "CSV-Datei (Mitgliederliste)"
 LangString Running ${LANG_ENGLISH} "Quindle is running ($R9). Close every Quindle window and command line, then choose Retry."
 LangString Running ${LANG_GERMAN} "Quindle läuft ($R9). Schließen Sie jedes Quindle-Fenster und jede Quindle-Befehlszeile und wählen Sie dann Wiederholen."
 LangString NotRemoved ${LANG_ENGLISH} "These files could not be removed; Quindle stays in the list of installed apps:"
@@ -242,6 +246,14 @@ Section "Quindle"
     FileClose $9
     CreateShortcut "$SMPROGRAMS\Quindle.lnk" "$INSTDIR\quindle.exe" "" "$INSTDIR\quindle.exe" 0 SW_SHOWNORMAL "" "$(Description)"
 
+    ; Offered under "Open with" for a CSV file, without taking over the default program.
+    WriteRegStr HKCU "Software\Classes\${CSV_PROGID}" "" "$(CsvFile)"
+    WriteRegStr HKCU "Software\Classes\${CSV_PROGID}\DefaultIcon" "" '"$INSTDIR\quindle.exe",0'
+    WriteRegStr HKCU "Software\Classes\${CSV_PROGID}\shell\open\command" "" '"$INSTDIR\quindle.exe" "%1"'
+    WriteRegStr HKCU "Software\Classes\.csv\OpenWithProgids" "${CSV_PROGID}" ""
+    WriteRegStr HKCU "Software\Classes\Applications\quindle.exe\SupportedTypes" ".csv" ""
+    WriteRegStr HKCU "Software\Classes\Applications\quindle.exe\shell\open\command" "" '"$INSTDIR\quindle.exe" "%1"'
+
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Quindle"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Kestmoor"
@@ -281,5 +293,8 @@ Section "Uninstall"
     Delete "$INSTDIR\${FILE_LIST}"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\Quindle.lnk"
+    DeleteRegValue HKCU "Software\Classes\.csv\OpenWithProgids" "${CSV_PROGID}"
+    DeleteRegKey HKCU "Software\Classes\${CSV_PROGID}"
+    DeleteRegKey HKCU "Software\Classes\Applications\quindle.exe"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

@@ -50,7 +50,12 @@ entry=$(wine_run reg query "$uninstallKey" 2>/dev/null | tr -d '\r')
 for value in "DisplayName +REG_SZ +Quindle" "DisplayVersion +REG_SZ +$version" "QuietUninstallString +REG_SZ +.*uninstall.exe\" /S"; do
     echo "$entry" | grep -Eq "^ +$value\$" || fail "the list of installed programs holds no $value: $entry"
 done
-echo "installed: files, Start menu entry, entry in the installed programs"
+# "Open with" for a CSV file offers Quindle, without taking over the default program.
+wine_run reg query 'HKCU\Software\Classes\.csv\OpenWithProgids' 2>/dev/null | grep -q 'Kestmoor.Quindle.csv' || fail "no \"Open with\" entry for CSV files"
+wine_run reg query 'HKCU\Software\Classes\Kestmoor.Quindle.csv\shell\open\command' 2>/dev/null | tr -d '\r' | grep -q 'quindle.exe" "%1"' ||
+    fail "the CSV file type does not open the file with quindle.exe"
+! wine_run reg query 'HKCU\Software\Classes\.csv' /ve 2>/dev/null | grep -q 'Kestmoor' || fail "the installer took over the default program for CSV files"
+echo "installed: files, Start menu entry, entry in the installed programs, Open with for CSV files"
 
 iban=$(wine_run "$folder/quindle-iban.exe" 23040022 104414 2>/dev/null)
 [ "$iban" = DE29230400220010441400 ] || fail "the installed quindle-iban.exe answered '$iban'"
@@ -98,6 +103,7 @@ wine_run "$folder/uninstall.exe" /S || fail "the uninstaller ended with status $
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu entry"
 ! wine_run reg query "$uninstallKey" >/dev/null 2>&1 || fail "the uninstaller left the entry in the installed programs"
 wine_run reg query 'HKCU\Software\Kestmoor\Quindle' 2>/dev/null | grep -q 70090100 || fail "the uninstaller removed the settings"
+! wine_run reg query 'HKCU\Software\Classes\Kestmoor.Quindle.csv' >/dev/null 2>&1 || fail "the uninstaller left the CSV file type"
 echo "uninstalled: files, Start menu entry and entry removed, settings kept"
 
 # A folder of the user's that holds a README.txt and a licenses folder: Quindle goes into a folder
