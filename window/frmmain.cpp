@@ -18,6 +18,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFutureWatcher>
 
+#include "announcer.h"
 #include "appicon.h"
 #include "bankdatatext.h"
 #include "givenibantext.h"
@@ -95,6 +96,9 @@ std::unique_ptr<QSettings> openSettings(const QString &appName, const QString &a
 }
 
 constexpr int kDefaultPositionPixels = 32;
+
+// How long the user pauses before a screen reader hears what changed.
+constexpr int kQuietMilliseconds = 500;
 
 // The window edge in twips for a stored position in pixels, or the default of 32 pixels for a text
 // that is not a finite number or whose product with the factor does not fit a single-precision
@@ -199,6 +203,8 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     , lNote(new QLabel(Frame))
     , cCopy(new QPushButton(Frame))
     , cExit(new QPushButton(Frame))
+    , m_announcer(std::make_unique<Announcer>())
+    , m_quiet(new QTimer(this))
     , m_beep(&QApplication::beep)
 {
     // The design-time window: places and sizes in twips, as the layout was drawn.
@@ -306,6 +312,11 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
         }
     });
     connect(cCopy, &QPushButton::clicked, this, &frmMain::cCopyClick);
+    // What changed is said once the user pauses: said at every key, it would cut off the echo of
+    // the keys typed and read one IBAN after another.
+    m_quiet->setSingleShot(true);
+    m_quiet->setInterval(kQuietMilliseconds);
+    connect(m_quiet, &QTimer::timeout, this, [this] { m_announcer->say(fromUtf8(m_session.announce())); });
     connect(cExit, &QPushButton::clicked, this, &frmMain::cExitClick);
 
     Load(languageSource);
@@ -406,17 +417,36 @@ void frmMain::SetLanguage(const QString &UserLang)
 
 void frmMain::nameControlsForScreenReaders()
 {
-    // A screen reader announces "Bankleitzahl", not "text box": each box takes its label's caption
-    // without the colon, each button its caption without the access-key mark and the outer blanks.
+    // A screen reader announces "Bankleitzahl", not "text box": each box is labelled by its caption
+    // and named by it without the colon (the country box by a word, not the short caption "Cntry"),
+    // each button by its caption without the access-key mark and the outer blanks.
+    // Screen readers read the caption of a labelled box, so the caption's name is the box's too.
+    const bool german = m_language == account::Language::German;
     const std::pair<QWidget *, QLabel *> boxes[] = { { tBLZ, lBLZ }, { tKNO, lKNO }, { tLCO, lLCO }, { tIBAN, lIBAN } };
     for (const auto &[box, label] : boxes) {
+        label->setBuddy(box);
         QString name = label->text().trimmed();
         if (name.endsWith(u':'))
             name.chop(1);
+        if (box == tLCO && !german)
+            name = QStringLiteral("Country code");
+        label->setAccessibleName(name);
         box->setAccessibleName(name);
     }
     for (QPushButton *button : { cCopy, cExit })
         button->setAccessibleName(QString(button->text()).remove(u'&').trimmed());
+    // The descriptions add what the names do not say; the tool tips, which would be read instead,
+    // only repeat the captions.
+    const std::pair<QWidget *, QString> descriptions[] = {
+        { tBLZ, german ? QStringLiteral("8 Ziffern") : QStringLiteral("8 digits") },
+        { tKNO, german ? QStringLiteral("bis zu 10 Ziffern oder Buchstaben") : QStringLiteral("up to 10 digits or letters") },
+        { tLCO, german ? QStringLiteral("2 Buchstaben, etwa DE") : QStringLiteral("2 letters, such as DE") },
+        { tIBAN, german ? QStringLiteral("die Eingabetaste kopiert sie") : QStringLiteral("Enter copies it") },
+        { cCopy, german ? QStringLiteral("wie die Eingabetaste") : QStringLiteral("as Enter does") },
+        { cExit, german ? QStringLiteral("wie Escape") : QStringLiteral("as Escape does") },
+    };
+    for (const auto &[control, description] : descriptions)
+        control->setAccessibleDescription(description);
 }
 
 void frmMain::Calc()
@@ -445,6 +475,8 @@ void frmMain::Calc()
         setDescription(lNote, m_language == account::Language::German ? QStringLiteral("Hinweis") : QStringLiteral("Note"), details.join(u'\n'));
     }
     m_shown = view;
+    if (isVisible())
+        m_quiet->start();
 }
 
 void frmMain::showLine(QLabel *label, const std::string &text, const QString &fitted)
@@ -588,6 +620,8 @@ bool frmMain::pasted(const QString &text)
 void frmMain::cCopyClick()
 {
     const account::CopyAnswer answer = m_session.copy();
+    // Heard whether it copies or not: the bell alone does not say why.
+    m_announcer->say(fromUtf8(answer.spoken));
     if (answer.action == account::CopyAnswer::Action::Copy) {
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->clear();

@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 
+class Announcer;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QSettings;
+class QTimer;
 class TextBox;
 namespace bankdata
 {
@@ -73,10 +75,13 @@ private:
     void saveVersion();
     // Sets the English texts unless "UserLang" (two small letters) is "de".
     void SetLanguage(const QString &UserLang);
+    // Names the controls for screen readers in the window's language, describes what their names
+    // do not say, and labels each box by its caption.
     void nameControlsForScreenReaders();
     // Shows what the session answers for the present input (what changed since the last time): the
     // IBAN in tIBAN and its paper form in lIBANx (empty where there is none), the bank and BIC in
-    // lBank, the one note that matters in lNote, and the details in their tool tips.
+    // lBank, the one note that matters in lNote, and the details in their tool tips; what changed
+    // is said to screen readers once the user pauses.
     void Calc();
     // Shows "bank" (or none) in lBank, with its details in the tool tip.
     void showBank(const bankdata::Bank *bank);
@@ -118,6 +123,8 @@ private:
     QLabel *const lNote;
     QPushButton *const cCopy;
     QPushButton *const cExit;
+    const std::unique_ptr<Announcer> m_announcer; // says the changes and Enter's answers to screen readers
+    QTimer *const m_quiet; // runs from each change to the moment the user pauses
 
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
     std::shared_ptr<const bankdata::BankData> m_bankData; // from the data folders, once read
