@@ -453,9 +453,13 @@ void frmMain::Calc()
 {
     const account::View &view = m_session.view();
     if (view.iban != m_shown.iban || view.paper != m_shown.paper) {
-        tIBAN->setText(QString::fromLatin1(view.iban.data(), qsizetype(view.iban.size())));
-        // An IBAN longer than the box shows its start: the country and check digits.
-        tIBAN->setCursorPosition(0);
+        const QString iban = QString::fromLatin1(view.iban.data(), qsizetype(view.iban.size()));
+        tIBAN->setText(iban);
+        // An IBAN longer than the box shows its start: the country and check digits. One that fits
+        // (less QLineEdit's margin of 2 pixels a side) keeps its caret at the end, which spares
+        // screen readers, already busy with the box typed in, one more event at every key.
+        if (tIBAN->fontMetrics().horizontalAdvance(iban) > tIBAN->contentsRect().width() - 4)
+            tIBAN->setCursorPosition(0);
         const QString paper = QString::fromLatin1(view.paper.data(), qsizetype(view.paper.size()));
         // The paper form is digits and capitals, which the label holds whole; should a font make it
         // wider, its middle gives way to an ellipsis, never its start unseen.
