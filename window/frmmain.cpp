@@ -203,7 +203,7 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     , lNote(new QLabel(Frame))
     , cCopy(new QPushButton(Frame))
     , cExit(new QPushButton(Frame))
-    , m_announcer(std::make_unique<Announcer>())
+    , m_announcer(std::make_unique<Announcer>(this))
     , m_quiet(new QTimer(this))
     , m_beep(&QApplication::beep)
 {
