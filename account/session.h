@@ -21,7 +21,8 @@
 // only the bank can confirm) shows the warning, beeps and copies nothing, and the second on the
 // unchanged input and data copies; a check digit is judged only once
 // the account number is complete (ten characters, or its box left), so that no warning flickers
-// while it is typed.
+// while it is typed. For a user who cannot see the window, the session also words what changed
+// since it was last heard (`announce`) and what a copy did (`CopyAnswer::spoken`).
 namespace account
 {
 

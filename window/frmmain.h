@@ -35,8 +35,9 @@ struct BankData;
 // where there is one (empty where there is none), the bank and BIC in lBank, the most important
 // note in lNote (the reason when there is no IBAN); a full bank code or account number moves the
 // focus on. Enter copies the IBAN, or beeps where there is none or where a warning stands that
-// this Enter shows first (the next Enter copies); Escape closes; every way of closing passes through Unload, which saves position and inputs. A
-// newer bank code file in the user's data folder is read once the window is painted.
+// this Enter shows first (the next Enter copies); screen readers hear, from the session's words,
+// what changed once the user pauses and what each Enter did (announcer.h); Escape closes; every way of closing passes through Unload, which saves position and
+// inputs. A newer bank code file in the user's data folder is read once the window is painted.
 class frmMain : public QDialog
 {
     Q_OBJECT
