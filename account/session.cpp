@@ -14,13 +14,51 @@ namespace
 
 std::string text(std::span<const char> characters) { return { characters.data(), characters.size() }; }
 
+// Appends "words" to "spoken" as a sentence of its own.
+void say(std::string &spoken, std::string_view words)
+{
+    if (words.empty())
+        return;
+    if (!spoken.empty())
+        spoken += ". ";
+    spoken += words;
+}
+
+// The words for what "now" shows that "before" did not, in "language". The IBAN is said in its
+// paper form, which a screen reader reads in groups of four, and the bank by name and BIC, without
+// the bank line's middle dot that would be read aloud.
+std::string changeWords(const View &before, const View &now, Language language)
+{
+    std::string spoken;
+    if (now.paper != before.paper && !now.paper.empty())
+        say(spoken, "IBAN " + now.paper);
+    if (now.bank != before.bank && now.bank) {
+        const bool german = language == Language::German;
+        std::string bank(now.bank->name.empty() ? (german ? "Bankname unbekannt" : "bank name unknown") : now.bank->name);
+        if (!now.bank->bic.empty())
+            bank += std::string(", BIC ") + std::string(now.bank->bic);
+        say(spoken, bank);
+    }
+    if (now.note != before.note)
+        say(spoken, now.note);
+    return spoken;
+}
+
 } // namespace
+
+std::string Session::announce()
+{
+    std::string spoken = changeWords(m_heard, m_view, m_language);
+    m_heard = m_view;
+    return spoken;
+}
 
 Session::Session(const Data &data, Language language)
     : m_data(data)
     , m_language(language)
 {
     update();
+    m_heard = m_view;
 }
 
 void Session::restore(const Given &boxes)
@@ -32,6 +70,8 @@ void Session::restore(const Given &boxes)
     m_accountComplete = true;
     m_warningShown = false;
     update();
+    // A screen reader reads the opening window whole.
+    m_heard = m_view;
 }
 
 void Session::setData(const Data &data)
@@ -111,15 +151,27 @@ bool Session::warnsBeforeCopy() const
 
 CopyAnswer Session::copy()
 {
-    if (m_view.iban.empty())
-        return { CopyAnswer::Action::Refuse, {} };
-    if (warnsBeforeCopy() && !m_warningShown) {
+    const bool german = m_language == Language::German;
+    CopyAnswer answer;
+    if (m_view.iban.empty()) {
+        // Why there is none is what the note line says.
+        answer.spoken = german ? "Keine IBAN" : "No IBAN";
+        say(answer.spoken, m_view.note);
+    } else if (warnsBeforeCopy() && !m_warningShown) {
         m_warningShown = true;
         m_accountComplete = true;
         update();
-        return { CopyAnswer::Action::ShowWarning, {} };
+        answer.action = CopyAnswer::Action::ShowWarning;
+        answer.spoken = (german ? "Nicht kopiert: " : "Not copied: ") + m_view.note;
+        say(answer.spoken, german ? "Eingabetaste kopiert trotzdem" : "Enter copies anyway");
+    } else {
+        answer.action = CopyAnswer::Action::Copy;
+        answer.iban = m_view.iban;
+        answer.spoken = german ? "IBAN kopiert" : "IBAN copied";
     }
-    return { CopyAnswer::Action::Copy, m_view.iban };
+    // The answer tells all there is to hear now.
+    m_heard = m_view;
+    return answer;
 }
 
 void Session::update()

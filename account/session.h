@@ -21,7 +21,8 @@
 // only the bank can confirm) shows the warning, beeps and copies nothing, and the second on the
 // unchanged input and data copies; a check digit is judged only once
 // the account number is complete (ten characters, or its box left), so that no warning flickers
-// while it is typed.
+// while it is typed. For a user who cannot see the window, the session also words what changed
+// since it was last heard (`announce`) and what a copy did (`CopyAnswer::spoken`).
 namespace account
 {
 
@@ -48,6 +49,7 @@ struct CopyAnswer {
     };
     Action action = Action::Refuse;
     std::string iban;
+    std::string spoken; // what a screen reader says: that it was copied, or why not
 };
 
 class Session
@@ -77,6 +79,11 @@ public:
 
     const View &view() const { return m_view; }
 
+    // Returns the words a screen reader is to say about what changed since the last call (or the
+    // last copy): the IBAN in its paper form, the bank, and the note line, each only when it is new
+    // and not empty; empty when nothing new is to be heard. What it returns counts as heard.
+    std::string announce();
+
 private:
     // Makes the view anew from what the user gave.
     void update();
@@ -96,6 +103,7 @@ private:
     bool m_warningShown = false; // a copy was refused for the warning: the next copies
     Answer m_answer; // for the boxes
     View m_view;
+    View m_heard; // what the last announcement or copy answer told a screen reader's user
 };
 
 } // namespace account

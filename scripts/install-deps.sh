@@ -13,9 +13,11 @@ if [ "${1:-run}" = test ]; then
     # and in a Wayland compositor; the Windows variants cross-compiled and run under Wine; clang's
     # sanitizers and libFuzzer; the checks of the desktop files and the Debian package; what the
     # benchmarks need to build (the suite builds them, bench/run.sh runs them); the Windows icon made
-    # from its SVG (librsvg2-bin, icoutils) for the resource check; a clipboard manager,
-    # to which the program hands the clipboard as it ends.
+    # from its SVG (librsvg2-bin, icoutils) for the resource check; a clipboard manager, to which the
+    # program hands the clipboard as it ends; the Orca screen reader on its own session and
+    # accessibility buses, speaking through speech-dispatcher into a file.
     packages+=(libgtest-dev googletest xvfb xauth xdotool xclip weston xfce4-clipman
+        orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus-daemon dbus-bin
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
         clang libclang-rt-14-dev
         desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin icoutils

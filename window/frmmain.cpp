@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include "announcer.h"
 #include "appicon.h"
 #include "bankdatatext.h"
 #include "fileconversion.h"
@@ -104,6 +105,9 @@ std::unique_ptr<QSettings> openSettings(const QString &appName, const QString &a
 }
 
 constexpr int kDefaultPositionPixels = 32;
+
+// How long the user pauses before a screen reader hears what changed.
+constexpr int kQuietMilliseconds = 500;
 
 // The window edge in twips for a stored position in pixels, or the default of 32 pixels for a text
 // that is not a finite number or whose product with the factor does not fit a single-precision
@@ -200,6 +204,8 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     , lNote(new QLabel(Frame))
     , cCopy(new QPushButton(Frame))
     , cExit(new QPushButton(Frame))
+    , m_announcer(std::make_unique<Announcer>(this))
+    , m_quiet(new QTimer(this))
     , m_beep(&QApplication::beep)
 {
     // The design-time window: places and sizes in twips, as the layout was drawn.
@@ -307,6 +313,11 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
         }
     });
     connect(cCopy, &QPushButton::clicked, this, &frmMain::cCopyClick);
+    // What changed is said once the user pauses: said at every key, it would cut off the echo of
+    // the keys typed and read one IBAN after another.
+    m_quiet->setSingleShot(true);
+    m_quiet->setInterval(kQuietMilliseconds);
+    connect(m_quiet, &QTimer::timeout, this, [this] { m_announcer->say(fromUtf8(m_session.announce())); });
     connect(cExit, &QPushButton::clicked, this, &frmMain::cExitClick);
     // A member list: dropped onto the window, or opened with Ctrl+O or the context menu.
     setAcceptDrops(true);
@@ -476,26 +487,49 @@ void frmMain::SetLanguage(const QString &UserLang)
 
 void frmMain::nameControlsForScreenReaders()
 {
-    // A screen reader announces "Bankleitzahl", not "text box": each box takes its label's caption
-    // without the colon, each button its caption without the access-key mark and the outer blanks.
+    // A screen reader announces "Bankleitzahl", not "text box": each box is labelled by its caption
+    // and named by it without the colon (the country box by a word, not the short caption "Cntry"),
+    // each button by its caption without the access-key mark and the outer blanks.
+    // Screen readers read the caption of a labelled box, so the caption's name is the box's too.
+    const bool german = m_language == account::Language::German;
     const std::pair<QWidget *, QLabel *> boxes[] = { { tBLZ, lBLZ }, { tKNO, lKNO }, { tLCO, lLCO }, { tIBAN, lIBAN } };
     for (const auto &[box, label] : boxes) {
+        label->setBuddy(box);
         QString name = label->text().trimmed();
         if (name.endsWith(u':'))
             name.chop(1);
+        if (box == tLCO && !german)
+            name = QStringLiteral("Country code");
+        label->setAccessibleName(name);
         box->setAccessibleName(name);
     }
     for (QPushButton *button : { cCopy, cExit })
         button->setAccessibleName(QString(button->text()).remove(u'&').trimmed());
+    // The descriptions add what the names do not say; the tool tips, which would be read instead,
+    // only repeat the captions.
+    const std::pair<QWidget *, QString> descriptions[] = {
+        { tBLZ, german ? QStringLiteral("8 Ziffern") : QStringLiteral("8 digits") },
+        { tKNO, german ? QStringLiteral("bis zu 10 Ziffern oder Buchstaben") : QStringLiteral("up to 10 digits or letters") },
+        { tLCO, german ? QStringLiteral("2 Buchstaben, etwa DE") : QStringLiteral("2 letters, such as DE") },
+        { tIBAN, german ? QStringLiteral("die Eingabetaste kopiert sie") : QStringLiteral("Enter copies it") },
+        { cCopy, german ? QStringLiteral("wie die Eingabetaste") : QStringLiteral("as Enter does") },
+        { cExit, german ? QStringLiteral("wie Escape") : QStringLiteral("as Escape does") },
+    };
+    for (const auto &[control, description] : descriptions)
+        control->setAccessibleDescription(description);
 }
 
 void frmMain::Calc()
 {
     const account::View &view = m_session.view();
     if (view.iban != m_shown.iban || view.paper != m_shown.paper) {
-        tIBAN->setText(QString::fromLatin1(view.iban.data(), qsizetype(view.iban.size())));
-        // An IBAN longer than the box shows its start: the country and check digits.
-        tIBAN->setCursorPosition(0);
+        const QString iban = QString::fromLatin1(view.iban.data(), qsizetype(view.iban.size()));
+        tIBAN->setText(iban);
+        // An IBAN longer than the box shows its start: the country and check digits. One that fits
+        // (less QLineEdit's margin of 2 pixels a side) keeps its caret at the end, which spares
+        // screen readers, already busy with the box typed in, one more event at every key.
+        if (tIBAN->fontMetrics().horizontalAdvance(iban) > tIBAN->contentsRect().width() - 4)
+            tIBAN->setCursorPosition(0);
         const QString paper = QString::fromLatin1(view.paper.data(), qsizetype(view.paper.size()));
         // The paper form is digits and capitals, which the label holds whole; should a font make it
         // wider, its middle gives way to an ellipsis, never its start unseen.
@@ -515,6 +549,8 @@ void frmMain::Calc()
         setDescription(lNote, m_language == account::Language::German ? QStringLiteral("Hinweis") : QStringLiteral("Note"), details.join(u'\n'));
     }
     m_shown = view;
+    if (isVisible())
+        m_quiet->start();
 }
 
 void frmMain::showLine(QLabel *label, const std::string &text, const QString &fitted)
@@ -666,6 +702,8 @@ bool frmMain::pasted(const QString &text)
 void frmMain::cCopyClick()
 {
     const account::CopyAnswer answer = m_session.copy();
+    // Heard whether it copies or not: the bell alone does not say why.
+    m_announcer->say(fromUtf8(answer.spoken));
     if (answer.action == account::CopyAnswer::Action::Copy) {
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->clear();

@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 
+class Announcer;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QSettings;
+class QTimer;
 class TextBox;
 namespace bankdata
 {
@@ -33,8 +35,9 @@ struct BankData;
 // where there is one (empty where there is none), the bank and BIC in lBank, the most important
 // note in lNote (the reason when there is no IBAN); a full bank code or account number moves the
 // focus on. Enter copies the IBAN, or beeps where there is none or where a warning stands that
-// this Enter shows first (the next Enter copies); Escape closes; every way of closing passes through Unload, which saves position and inputs. A
-// newer bank code file in the user's data folder is read once the window is painted.
+// this Enter shows first (the next Enter copies); screen readers hear, from the session's words,
+// what changed once the user pauses and what each Enter did (announcer.h); Escape closes; every way of closing passes through Unload, which saves position and
+// inputs. A newer bank code file in the user's data folder is read once the window is painted.
 class frmMain : public QDialog
 {
     Q_OBJECT
@@ -79,10 +82,13 @@ private:
     void saveVersion();
     // Sets the English texts unless "UserLang" (two small letters) is "de".
     void SetLanguage(const QString &UserLang);
+    // Names the controls for screen readers in the window's language, describes what their names
+    // do not say, and labels each box by its caption.
     void nameControlsForScreenReaders();
     // Shows what the session answers for the present input (what changed since the last time): the
     // IBAN in tIBAN and its paper form in lIBANx (empty where there is none), the bank and BIC in
-    // lBank, the one note that matters in lNote, and the details in their tool tips.
+    // lBank, the one note that matters in lNote, and the details in their tool tips; what changed
+    // is said to screen readers once the user pauses.
     void Calc();
     // Shows "bank" (or none) in lBank, with its details in the tool tip.
     void showBank(const bankdata::Bank *bank);
@@ -126,6 +132,8 @@ private:
     QLabel *const lNote;
     QPushButton *const cCopy;
     QPushButton *const cExit;
+    const std::unique_ptr<Announcer> m_announcer; // says the changes and Enter's answers to screen readers
+    QTimer *const m_quiet; // runs from each change to the moment the user pauses
 
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
     std::shared_ptr<const bankdata::BankData> m_bankData; // from the data folders, once read

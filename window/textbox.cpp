@@ -11,6 +11,7 @@
 
 #include "keyfilter.h"
 #include "reading.h"
+#include "textboxaccessible.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ TextBox::TextBox(QWidget *parent)
     , m_menuTexts { QStringLiteral("&R\u00fcckg\u00e4ngig"), QStringLiteral("&Ausschneiden"), QStringLiteral("&Kopieren"), QStringLiteral("&Einf\u00fcgen"),
         QStringLiteral("&L\u00f6schen"), QStringLiteral("Alles &markieren") }
 {
+    TextBoxAccessible::install();
 }
 
 void TextBox::setMenuTexts(const MenuTexts &texts) { m_menuTexts = texts; }

@@ -77,6 +77,102 @@ TEST(Session, ShowsAndCopiesAfterEachStepWhatTheTableSays)
     }
 }
 
+// What a user who cannot see the window hears after each step: the words announced for what
+// changed, or, for Enter, the copy's answer. From what a bookkeeper met with a screen reader.
+struct Heard {
+    Action action;
+    sessioncases::Box box;
+    const char *text;
+    std::vector<const char *> words; // parts of what is heard, in their order; none: nothing is heard
+};
+
+struct HeardCase {
+    const char *name;
+    account::Language language;
+    std::vector<Heard> steps;
+};
+
+TEST(Session, AnnouncesWhatChangedAndWhatEnterDid)
+{
+    using sessioncases::Box;
+    using enum account::Language;
+    const std::vector<HeardCase> cases = {
+        { "the bank once its code is complete, then the IBAN in groups of four", German,
+            {
+                { Action::Type, Box::BankCode, "37040044", { "Commerzbank, BIC COBADEFFXXX", "Konto-Nummer fehlt" } },
+                { Action::Type, Box::AccountNumber, "532013000", { "IBAN DE89 3704 0044 0532 0130 00" } },
+                { Action::Copy, Box::AccountNumber, nullptr, { "IBAN kopiert" } },
+                { Action::Copy, Box::AccountNumber, nullptr, { "IBAN kopiert" } },
+            } },
+        { "a full account that fails its check: the warning, then Enter says why it did not copy", German,
+            {
+                { Action::Type, Box::BankCode, "37040044", { "Commerzbank" } },
+                { Action::Type, Box::AccountNumber, "0532031000",
+                    { "IBAN DE59 3704 0044 0532 0310 00", "Konto-Nummer ung\u00fcltig f\u00fcr diese Bank (Pr\u00fcfziffer, Verfahren 13)" } },
+                { Action::Copy, Box::Country, nullptr, { "Nicht kopiert: Konto-Nummer ung\u00fcltig", "Eingabetaste kopiert trotzdem" } },
+                { Action::Copy, Box::Country, nullptr, { "IBAN kopiert" } },
+            } },
+        { "nine digits that fail: the first Enter refuses in words, not only with the bell", German,
+            {
+                { Action::Type, Box::BankCode, "37040044", { "Commerzbank" } },
+                { Action::Type, Box::AccountNumber, "532031000", { "IBAN DE59 3704 0044 0532 0310 00" } },
+                { Action::Copy, Box::AccountNumber, nullptr, { "Nicht kopiert: Konto-Nummer ung\u00fcltig f\u00fcr diese Bank" } },
+                { Action::Copy, Box::AccountNumber, nullptr, { "IBAN kopiert" } },
+            } },
+        { "an unknown bank code", German, { { Action::Type, Box::BankCode, "12345678", { "Bankleitzahl unbekannt" } } } },
+        { "a pasted IBAN that is not the bank's: the bank's IBAN and the verdict", German,
+            {
+                { Action::Paste, Box::BankCode, "DE66 2304 0022 0000 1044 14", { "IBAN DE29 2304 0022 0010 4414 00", "Nicht die IBAN der Bank" } },
+            } },
+        { "nothing new, nothing heard", German,
+            {
+                // The opening window's note already asks for the bank code.
+                { Action::Type, Box::BankCode, "3", {} },
+                { Action::Type, Box::BankCode, "37", {} },
+                { Action::Type, Box::BankCode, "37040044", { "Commerzbank" } },
+                { Action::Leave, Box::AccountNumber, nullptr, {} },
+            } },
+        { "Enter with nothing to copy says so and why", German,
+            {
+                { Action::Type, Box::BankCode, "3704004", {} },
+                { Action::Copy, Box::BankCode, nullptr, { "Keine IBAN", "Bankleitzahl unvollst\u00e4ndig" } },
+            } },
+        { "in English", English,
+            {
+                { Action::Type, Box::BankCode, "37040044", { "Commerzbank, BIC COBADEFFXXX" } },
+                { Action::Type, Box::AccountNumber, "532031000", { "IBAN DE59 3704 0044 0532 0310 00" } },
+                { Action::Copy, Box::AccountNumber, nullptr, { "Not copied: Account number fails this bank's check digit", "Enter copies anyway" } },
+                { Action::Copy, Box::AccountNumber, nullptr, { "IBAN copied" } },
+                { Action::Type, Box::BankCode, "1234567", { "Bank code incomplete" } },
+                { Action::Copy, Box::BankCode, nullptr, { "No IBAN", "Bank code incomplete" } },
+            } },
+    };
+    for (const HeardCase &sequence : cases) {
+        SCOPED_TRACE(sequence.name);
+        account::Session session(current(), sequence.language);
+        for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
+            const Heard &step = sequence.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            std::string heard;
+            if (step.action == Action::Copy) {
+                heard = session.copy().spoken;
+            } else {
+                std::string copied;
+                play(session, { step.action, step.box, step.text, "", nullptr, false }, copied);
+                heard = session.announce();
+            }
+            if (step.words.empty())
+                EXPECT_EQ(heard, "");
+            std::size_t from = 0;
+            for (const char *words : step.words) {
+                const std::size_t at = heard.find(words, from);
+                EXPECT_NE(at, std::string::npos) << "'" << words << "' in '" << heard << "'";
+                from = at == std::string::npos ? from : at + 1;
+            }
+        }
+    }
+}
+
 TEST(Session, NewBankDataJudgesThePastedIbanAnewAndAsksAgain)
 {
     account::Session session(current(), account::Language::German);

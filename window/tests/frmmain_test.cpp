@@ -107,6 +107,7 @@ private Q_SLOTS:
     void unwritableStoreDoesNotStopTheProgram();
     void screenReadersHearTheLabels_data();
     void screenReadersHearTheLabels();
+    void screenReadersReadTheWholeText();
 
 private:
     // Creates, shows and activates the window; "language" is what the registry would give.
@@ -1035,21 +1036,64 @@ void FrmMainTest::screenReadersHearTheLabels_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("names"); // tBLZ, tKNO, tLCO, tIBAN, cCopy, cExit
-    QTest::newRow("German") << "de-DE" << QStringList { "Bankleitzahl", "Konto-Nummer", "Land", "IBAN", "In die Zwischenablage kopieren", "Beenden" };
-    QTest::newRow("English") << "en-US" << QStringList { "Bank Code", "Account Number", "Cntry", "IBAN", "Copy IBAN to clipboard", "Close" };
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::newRow("German") << "de-DE" << QStringList { "Bankleitzahl", "Konto-Nummer", "Land", "IBAN", "In die Zwischenablage kopieren", "Beenden" }
+                            << QStringList { "8 Ziffern", "bis zu 10 Ziffern oder Buchstaben", "2 Buchstaben, etwa DE", "die Eingabetaste kopiert sie",
+                                   "wie die Eingabetaste", "wie Escape" };
+    // The country's caption "Cntry" is no word to hear.
+    QTest::newRow("English") << "en-US" << QStringList { "Bank Code", "Account Number", "Country code", "IBAN", "Copy IBAN to clipboard", "Close" }
+                             << QStringList { "8 digits", "up to 10 digits or letters", "2 letters, such as DE", "Enter copies it", "as Enter does",
+                                    "as Escape does" };
 }
 
 void FrmMainTest::screenReadersHearTheLabels()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, names);
+    QFETCH(QStringList, descriptions);
     start(language.toStdU16String());
     const char *controls[] = { "tBLZ", "tKNO", "tLCO", "tIBAN", "cCopy", "cExit" };
+    const char *captions[] = { "lBLZ", "lKNO", "lLCO", "lIBAN" };
     for (int i = 0; i < 6; ++i) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child<QWidget>(controls[i]));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), names[i]);
+        QCOMPARE(accessible->text(QAccessible::Description), descriptions[i]);
+        if (i >= 4)
+            continue;
+        // Each box is labelled by its caption, which a screen reader reads by the box's name.
+        const QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->object(), child<QLabel>(captions[i]));
+        QCOMPARE(labels.front().first->text(QAccessible::Name), names[i]);
     }
+}
+
+void FrmMainTest::screenReadersReadTheWholeText()
+{
+    start();
+    QTest::keyClicks(box("tBLZ"), "37040044");
+    QTest::keyClicks(box("tKNO"), "532013000");
+    // A box's text is one run of (no) attributes: a reader that reads along the runs reads it whole.
+    for (const char *name : { "tBLZ", "tKNO", "tLCO", "tIBAN" }) {
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box(name))->textInterface();
+        QVERIFY(text);
+        const int length = text->characterCount();
+        QCOMPARE(length, box(name)->text().size());
+        for (const int offset : { 0, length - 1 }) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, length);
+        }
+        QCOMPARE(text->text(0, length), box(name)->text());
+    }
+    // Selected whole on the focus, as a screen reader hears it.
+    box("tIBAN")->setFocus();
+    QAccessibleTextInterface *iban = QAccessible::queryAccessibleInterface(box("tIBAN"))->textInterface();
+    int start = -1, end = -1;
+    iban->selection(0, &start, &end);
+    QCOMPARE(iban->text(start, end), QStringLiteral("DE89370400440532013000"));
 }
 
 QTEST_MAIN(FrmMainTest)
