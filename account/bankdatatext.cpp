@@ -77,36 +77,33 @@ std::string verdictText(const bankdata::Judgement &judgement, FileShown shown, L
     const bool german = language == Language::German;
     if (judgement.verdict == bankdata::Verdict::Used)
         return german ? "w\u00fcrde verwendet" : "would be used";
-    std::string text = german ? "nicht verwendet: " : "not used: ";
+    return (german ? "nicht verwendet: " : "not used: ") + refusalText(judgement, shown, language);
+}
+
+std::string refusalText(const bankdata::Judgement &judgement, FileShown shown, Language language)
+{
+    const bool german = language == Language::German;
     switch (judgement.verdict) {
     case bankdata::Verdict::Used:
         break;
     case bankdata::Verdict::NotTxt:
-        text += german ? "der Name endet nicht auf .txt" : "the name does not end in .txt";
-        break;
+        return german ? "der Name endet nicht auf .txt" : "the name does not end in .txt";
     case bankdata::Verdict::Unreadable:
-        text += german ? "nicht lesbar" : "cannot be read";
-        break;
+        return german ? "nicht lesbar" : "cannot be read";
     case bankdata::Verdict::Empty:
-        text += german ? "leer" : "empty";
-        break;
+        return german ? "leer" : "empty";
     case bankdata::Verdict::SavedAsUtf8:
-        text += german ? "als UTF-8 gespeichert, nicht in ISO 8859-1 wie von der Bundesbank" : "saved as UTF-8, not in the Bundesbank's ISO 8859-1";
-        break;
+        return german ? "als UTF-8 gespeichert, nicht in ISO 8859-1 wie von der Bundesbank" : "saved as UTF-8, not in the Bundesbank's ISO 8859-1";
     case bankdata::Verdict::BadLine:
-        text += (german ? "Zeile " : "line ") + std::to_string(judgement.line) + (german ? " ist kein Datensatz" : " is not a record");
-        break;
+        return (german ? "Zeile " : "line ") + std::to_string(judgement.line) + (german ? " ist kein Datensatz" : " is not a record");
     case bankdata::Verdict::Older:
-        text += (german ? "\u00e4lter als die eingebauten Bankdaten vom " : "older than the built-in bank data of ") + dateText(judgement.olderThan, language);
-        break;
+        return (german ? "\u00e4lter als die eingebauten Bankdaten vom " : "older than the built-in bank data of ") + dateText(judgement.olderThan, language);
     case bankdata::Verdict::NotYetValid:
-        text += validFromText(judgement.file.edition, language);
-        break;
+        return validFromText(judgement.file.edition, language);
     case bankdata::Verdict::NewerFileUsed:
-        text += (german ? "die neuere Datei " : "the newer file ") + shownFile(judgement.newerFile, shown) + (german ? " gilt" : " is used");
-        break;
+        return (german ? "die neuere Datei " : "the newer file ") + shownFile(judgement.newerFile, shown) + (german ? " gilt" : " is used");
     }
-    return text;
+    return {};
 }
 
 std::string_view undatedFileAdvice(Language language)

@@ -38,6 +38,10 @@ std::string judgementText(const bankdata::Judgement &judgement, FileShown shown,
 // Datensatz").
 std::string verdictText(const bankdata::Judgement &judgement, FileShown shown, Language language);
 
+// Returns why the file of "judgement" is not taken, the reason alone ("Zeile 1001 ist kein
+// Datensatz"), as the importer of the built-in data says it too; empty for a used file.
+std::string refusalText(const bankdata::Judgement &judgement, FileShown shown, Language language);
+
 // Returns the advice for a file without a date in its name, in "language".
 std::string_view undatedFileAdvice(Language language);
 

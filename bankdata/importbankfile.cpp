@@ -7,6 +7,7 @@
 // line it cannot read, a file not in ISO 8859-1 or an older edition than the data's (unless
 // forced) is refused, and the two files are replaced together or not at all.
 #include "asciitext.h"
+#include "bankdatatext.h"
 #include "bundesbankfile.h"
 #include "replacefiles.h"
 
@@ -193,20 +194,20 @@ int import(const std::filesystem::path &bankFile, std::string validFrom, const s
         = readTable(tablePath, { editionValue(editionText, "names"), editionValue(editionText, "check_methods"), editionValue(editionText, "iban_rules") });
 
     const bankdata::ReadResult result = bankdata::readBundesbankFile(readFile(bankFile), &previous, validFrom);
-    // A bank whose line is skipped would vanish from the table: nothing is imported then.
-    if (result.savedAsUtf8)
-        throw Failure { bankFile.string()
-            + ": saved as UTF-8, but the Bundesbank's file is in ISO 8859-1 (Latin-1); download it again or convert it back "
-              "(iconv -f UTF-8 -t ISO-8859-1)" };
-    if (result.skippedLines > 0)
-        throw Failure { bankFile.string() + ":" + std::to_string(result.firstSkippedLine) + ": not a record of the Bundesbank's bank code file ("
-            + std::to_string(result.skippedLines) + (result.skippedLines == 1 ? " such line" : " such lines") + "); nothing imported" };
-    if (!result.table)
-        throw Failure { bankFile.string() + ": " + result.error };
-    // ISO dates compare as texts.
-    if (validFrom < previous.edition().names && !force)
-        throw Failure { bankFile.string() + ": valid from " + validFrom + ", older than the data's edition " + previous.edition().names
-            + "; give --force to import it all the same" };
+    // Judged as the program judges a file of its data folders, but for its day: the data is built
+    // in ahead of it when the developer imports it so.
+    const bankdata::Judgement judgement = bankdata::judgeReadBankFile({ bankFile, validFrom, true }, result, previous.edition().names, "9999-12-31");
+    if (judgement.verdict != bankdata::Verdict::Used && !(judgement.verdict == bankdata::Verdict::Older && force)) {
+        // A bank whose line is skipped would vanish from the table: nothing is imported then.
+        std::string advice;
+        if (judgement.verdict == bankdata::Verdict::SavedAsUtf8)
+            advice = "; download it again or convert it back (iconv -f UTF-8 -t ISO-8859-1)";
+        else if (judgement.verdict == bankdata::Verdict::BadLine)
+            advice = " (" + std::to_string(judgement.badLines) + (judgement.badLines == 1 ? " such line" : " such lines") + "); nothing imported";
+        else if (judgement.verdict == bankdata::Verdict::Older)
+            advice = "; give --force to import it all the same";
+        throw Failure { bankFile.string() + ": " + account::refusalText(judgement, account::FileShown::Path, account::Language::English) + advice };
+    }
 
     std::vector<std::pair<std::string_view, std::string>> editions = { { "names", validFrom }, { "check_methods", validFrom } };
     if (result.carriesIbanRules)

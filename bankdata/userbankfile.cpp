@@ -36,6 +36,9 @@ std::string localDay(std::filesystem::file_time_type written)
     return text;
 }
 
+// Returns whether "file" is older than the data of edition "edition" (ISO dates compare as texts).
+bool isOlder(const BankFile &file, std::string_view edition) { return file.edition < edition; }
+
 bool isSameFile(const std::filesystem::path &a, const std::filesystem::path &b)
 {
     std::error_code error;
@@ -87,6 +90,25 @@ std::vector<BankFile> findBankFiles(std::span<const std::filesystem::path> folde
     return files;
 }
 
+Judgement judgeReadBankFile(const BankFile &file, const ReadResult &result, std::string_view edition, std::string_view today)
+{
+    Judgement judgement { file };
+    if (result.savedAsUtf8)
+        judgement.verdict = Verdict::SavedAsUtf8;
+    else if (result.skippedLines > 0) {
+        judgement.verdict = Verdict::BadLine;
+        judgement.line = result.firstSkippedLine;
+        judgement.badLines = result.skippedLines;
+    } else if (!result.table)
+        judgement.verdict = Verdict::Empty;
+    else if (isOlder(file, edition)) {
+        judgement.verdict = Verdict::Older;
+        judgement.olderThan = edition;
+    } else if (file.edition > today)
+        judgement.verdict = Verdict::NotYetValid;
+    return judgement;
+}
+
 Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::string_view today, std::optional<Table> *table)
 {
     Judgement judgement { file };
@@ -99,8 +121,8 @@ Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::string_
     std::error_code error;
     if (file.edition.empty() || !std::filesystem::is_regular_file(file.path, error))
         return judged(Verdict::Unreadable);
-    // ISO dates compare as texts.
-    if (file.edition < builtIn.edition().names) {
+    // An older file is not read at all.
+    if (isOlder(file, builtIn.edition().names)) {
         judgement.olderThan = builtIn.edition().names;
         return judged(Verdict::Older);
     }
@@ -110,19 +132,10 @@ Judgement judgeBankFile(const BankFile &file, const Table &builtIn, std::string_
     if (!in.is_open() || in.bad())
         return judged(Verdict::Unreadable);
     ReadResult result = readBundesbankFile(bytes, &builtIn, file.edition);
-    if (result.savedAsUtf8)
-        return judged(Verdict::SavedAsUtf8);
-    if (result.skippedLines > 0) {
-        judgement.line = result.firstSkippedLine;
-        return judged(Verdict::BadLine);
-    }
-    if (!result.table)
-        return judged(Verdict::Empty);
-    if (file.edition > today)
-        return judged(Verdict::NotYetValid);
-    if (table)
+    judgement = judgeReadBankFile(file, result, builtIn.edition().names, today);
+    if (judgement.verdict == Verdict::Used && table)
         *table = std::move(result.table);
-    return judged(Verdict::Used);
+    return judgement;
 }
 
 BankData chooseBankData(std::vector<BankFile> files, const Table &builtIn, std::string_view today)

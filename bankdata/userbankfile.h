@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bankdata.h"
+#include "bundesbankfile.h"
 
 #include <filesystem>
 #include <functional>
@@ -47,6 +48,7 @@ struct Judgement {
     BankFile file;
     Verdict verdict = Verdict::Used;
     std::size_t line = 0; // BadLine: the number of the first line that is no record (from 1)
+    std::size_t badLines = 0; // BadLine: how many lines are no record
     std::string olderThan; // Older: the edition of the built-in data
     std::filesystem::path newerFile; // NewerFileUsed: the file taken instead
 };
@@ -74,6 +76,11 @@ bool hasBankFileName(const std::filesystem::path &path);
 // Returns the bank code files (*.txt) in the folders "folders", in their order, the files of a
 // folder by name, the last first; a folder that does not exist has none.
 std::vector<BankFile> findBankFiles(std::span<const std::filesystem::path> folders);
+
+// Judges the bank code file "file" as "result" read it, against data of the edition "edition" (the
+// built-in data's, or the data that an import replaces) on the day "today": the one judgement of
+// a Bundesbank file, for the data folders and the importer alike.
+Judgement judgeReadBankFile(const BankFile &file, const ReadResult &result, std::string_view edition, std::string_view today);
 
 // Reads "file" and judges it against the built-in data "builtIn" on the day "today" (YYYY-MM-DD):
 // a sound file of a later day waits for it; when it is used and "table" is not nullptr, puts its

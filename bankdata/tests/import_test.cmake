@@ -58,18 +58,18 @@ endfunction()
 refuse("${FIXTURES}/blz-older-layout.txt"
     "${FIXTURES}/blz-older-layout.txt: the name holds no date from which the file is valid; give it with --valid-from YYYY-MM-DD")
 refuse("${FIXTURES}/blz-older-layout.txt" "--valid-from 2027-02-30: not a date of the form YYYY-MM-DD" --valid-from 2027-02-30)
-refuse("${FIXTURES}/empty.txt" "${FIXTURES}/empty.txt: the bank code file is empty" --valid-from 2027-03-08)
+refuse("${FIXTURES}/empty.txt" "${FIXTURES}/empty.txt: empty" --valid-from 2027-03-08)
 # Every bank with an umlaut in its name would be lost.
-refuse("${FIXTURES}/blz_2026_12_08_utf8.txt" "${FIXTURES}/blz_2026_12_08_utf8.txt: saved as UTF-8, but the Bundesbank's file is in ISO 8859-1 (Latin-1); download it again or convert it back (iconv -f UTF-8 -t ISO-8859-1)")
+refuse("${FIXTURES}/blz_2026_12_08_utf8.txt" "${FIXTURES}/blz_2026_12_08_utf8.txt: saved as UTF-8, not in the Bundesbank's ISO 8859-1; download it again or convert it back (iconv -f UTF-8 -t ISO-8859-1)")
 # One bank would be lost.
 refuse("${FIXTURES}/blz_2026_12_08_truncated.txt"
-    "${FIXTURES}/blz_2026_12_08_truncated.txt:11: not a record of the Bundesbank's bank code file (1 such line); nothing imported")
-refuse("${FIXTURES}/bad_lines.txt" "${FIXTURES}/bad_lines.txt:3: not a record of the Bundesbank's bank code file (3 such lines); nothing imported"
+    "${FIXTURES}/blz_2026_12_08_truncated.txt: line 11 is not a record (1 such line); nothing imported")
+refuse("${FIXTURES}/bad_lines.txt" "${FIXTURES}/bad_lines.txt: line 3 is not a record (3 such lines); nothing imported"
     --valid-from 2027-06-14)
 # Older editions, by the name or by the command line.
-refuse("${WORK}/blz_2025_03_03.txt" "${WORK}/blz_2025_03_03.txt: valid from 2025-03-03, older than the data's edition 2026-12-08; give --force to import it all the same")
+refuse("${WORK}/blz_2025_03_03.txt" "${WORK}/blz_2025_03_03.txt: older than the built-in bank data of 2026-12-08; give --force to import it all the same")
 refuse("${FIXTURES}/blz_2026_12_08_current.txt"
-    "${FIXTURES}/blz_2026_12_08_current.txt: valid from 2020-01-01, older than the data's edition 2026-12-08; give --force to import it all the same"
+    "${FIXTURES}/blz_2026_12_08_current.txt: older than the built-in bank data of 2026-12-08; give --force to import it all the same"
     --valid-from 2020-01-01)
 
 # The edition file cannot be written (its temporary's name is taken by a folder): the table is not
