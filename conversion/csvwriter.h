@@ -57,7 +57,7 @@ public:
     // Returns whether "value" must be quoted: whether it holds the separator, a quote or a line end.
     bool needsQuotes(std::string_view value) const
     {
-        return std::any_of(value.begin(), value.end(), [this](char c) { return c == m_separator || c == '"' || c == '\n' || c == '\r'; });
+        return std::any_of(std::begin(m_special), std::end(m_special), [value](char c) { return value.find(c) != std::string_view::npos; });
     }
 
     // Hands what is buffered to the sink; returns false when anything could not be written.
@@ -71,6 +71,7 @@ private:
 
     Sink m_sink;
     char m_separator;
+    const char m_special[4] = { m_separator, '"', '\n', '\r' }; // the characters that a quoted field may hold
     std::size_t m_capacity;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_length = 0;

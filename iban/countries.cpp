@@ -9,10 +9,22 @@
 namespace iban
 {
 
+namespace
+{
+
+// A two-letter code as a number that sorts as the code does, compared without a call to memcmp:
+// every given IBAN looks up its country.
+unsigned key(std::string_view code) { return unsigned(static_cast<unsigned char>(code[0])) << 8 | static_cast<unsigned char>(code[1]); }
+
+} // namespace
+
 const Country *findCountry(std::string_view code)
 {
-    const auto found = std::lower_bound(allCountries.begin(), allCountries.end(), code, [](const Country &c, std::string_view k) { return c.code < k; });
-    return found != allCountries.end() && found->code == code ? &*found : nullptr;
+    if (code.size() != 2)
+        return nullptr;
+    const unsigned wanted = key(code);
+    const auto found = std::lower_bound(allCountries.begin(), allCountries.end(), wanted, [](const Country &c, unsigned k) { return key(c.code) < k; });
+    return found != allCountries.end() && key(found->code) == wanted ? &*found : nullptr;
 }
 
 const Territory *findTerritory(std::string_view code)
