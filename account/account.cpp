@@ -27,22 +27,12 @@ std::string_view view(const std::array<char, 8> &code) { return { code.data(), c
 
 std::string_view view(const std::array<char, 10> &number) { return { number.data(), number.size() }; }
 
-class NoteList
+// Appends "note" to the notes of "answer" where it "applies".
+void addNote(Answer &answer, Note note, bool applies = true)
 {
-public:
-    explicit NoteList(Answer &answer)
-        : m_answer(answer)
-    {
-    }
-    void add(Note note, bool applies = true)
-    {
-        if (applies)
-            m_answer.notes[std::size_t(m_answer.noteCount++)] = note;
-    }
-
-private:
-    Answer &m_answer;
-};
+    if (applies)
+        answer.notes[std::size_t(answer.noteCount++)] = note;
+}
 
 // Writes both forms of the IBAN of "country", "bankCode" and "accountNumber" into "electronic"
 // and, when "withPaper", "paper".
@@ -55,8 +45,7 @@ void writeIban(std::string_view country, std::string_view bankCode, std::string_
         paper = computed.paper;
 }
 
-// The reason there is no IBAN for the German bank code "bankCode" and account number
-// "accountNumber" as far as their form tells, if any; "bankCodeOnly" asks about the bank code alone.
+// The reason there is no IBAN for the German bank code "bankCode" as far as its form tells, if any.
 std::optional<Note> bankCodeProblem(std::string_view bankCode)
 {
     if (bankCode.size() < 8 && allDigits(bankCode))
@@ -66,6 +55,7 @@ std::optional<Note> bankCodeProblem(std::string_view bankCode)
     return std::nullopt;
 }
 
+// The same for the account number "accountNumber".
 std::optional<Note> accountProblem(std::string_view accountNumber)
 {
     if (accountNumber.empty())
@@ -79,14 +69,13 @@ std::optional<Note> accountProblem(std::string_view accountNumber)
 void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::string_view accountNumber, Forms forms)
 {
     const bool paper = forms == Forms::ElectronicAndPaper;
-    NoteList notes(a);
     const auto bankNotes = [&] {
-        notes.add(Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
-        notes.add(Note::DataOutdated, data.outdated());
+        addNote(a, Note::BankCodeDeleted, a.enteredBank && a.enteredBank->deleted);
+        addNote(a, Note::DataOutdated, data.outdated());
     };
     if (bankCode.empty() && accountNumber.empty()) {
-        notes.add(Note::NothingGiven);
-        notes.add(Note::DataOutdated, data.outdated());
+        addNote(a, Note::NothingGiven);
+        addNote(a, Note::DataOutdated, data.outdated());
         return;
     }
     const auto firstLetter = [](std::string_view text) {
@@ -94,22 +83,22 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
         return letter == text.end() ? '\0' : *letter;
     };
     if (const std::optional<Note> problem = bankCodeProblem(bankCode)) {
-        notes.add(*problem);
+        addNote(a, *problem);
         if (bankCode.size() == 8)
             a.letterInBankCode = firstLetter(bankCode);
-        notes.add(Note::DataOutdated, data.outdated());
+        addNote(a, Note::DataOutdated, data.outdated());
         return;
     }
     a.enteredBank = data.table().find(bankCode);
     if (!a.enteredBank || a.enteredBank->name.empty()) {
         // A bank code that the directory no longer names is no bank the user can pay to.
-        notes.add(a.enteredBank ? Note::BankCodeClosed : Note::BankCodeUnknown);
+        addNote(a, a.enteredBank ? Note::BankCodeClosed : Note::BankCodeUnknown);
         bankNotes();
         return;
     }
     a.bank = a.enteredBank;
     if (const std::optional<Note> problem = accountProblem(accountNumber)) {
-        notes.add(*problem);
+        addNote(a, *problem);
         if (accountNumber.size() <= 10)
             a.letterInAccount = firstLetter(accountNumber);
         bankNotes();
@@ -124,7 +113,7 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
     if (forms != Forms::NoneUnlessChanged || changed)
         writeIban("DE", bankCode, accountNumber, paper || changed, a.plainIban, a.plainPaper);
     if (!outcome.formed) {
-        notes.add(Note::NoIban);
+        addNote(a, Note::NoIban);
         bankNotes();
         return;
     }
@@ -145,9 +134,9 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
         if (a.check == checkdigits::Result::Invalid && outcome.validDespiteCheck)
             a.check = checkdigits::Result::Valid;
     }
-    notes.add(Note::CheckFailed, a.check == checkdigits::Result::Invalid);
-    notes.add(Note::RuleChangedIban, outcome.changed);
-    notes.add(Note::RuleUnknown, outcome.status != ibanrules::RuleStatus::Known);
+    addNote(a, Note::CheckFailed, a.check == checkdigits::Result::Invalid);
+    addNote(a, Note::RuleChangedIban, outcome.changed);
+    addNote(a, Note::RuleUnknown, outcome.status != ibanrules::RuleStatus::Known);
     bankNotes();
 }
 
@@ -155,10 +144,9 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
 // 10 characters of its account part in "first" and "second", into "a".
 void answerOtherCountry(Answer &a, const Data &data, std::string_view country, std::string_view first, std::string_view second, Forms forms)
 {
-    NoteList notes(a);
     const auto reason = [&](Note note) {
-        notes.add(note);
-        notes.add(Note::DataOutdated, data.outdated());
+        addNote(a, note);
+        addNote(a, Note::DataOutdated, data.outdated());
     };
     const bool letters = std::all_of(country.begin(), country.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     if (country.size() < 2 && letters)
@@ -185,8 +173,8 @@ void answerOtherCountry(Answer &a, const Data &data, std::string_view country, s
         a.checkMethod = iban::nationalCheckName(country);
         a.check = national == iban::NationalCheck::Passed ? checkdigits::Result::Valid : checkdigits::Result::Invalid;
     }
-    notes.add(Note::CheckFailed, a.check == checkdigits::Result::Invalid);
-    notes.add(Note::DataOutdated, data.outdated());
+    addNote(a, Note::CheckFailed, a.check == checkdigits::Result::Invalid);
+    addNote(a, Note::DataOutdated, data.outdated());
 }
 
 } // namespace

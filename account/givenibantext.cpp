@@ -23,10 +23,10 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language)
         return iban::paperForm(electronic)
             + (german ? ": Pr\u00fcfziffer falsch, ein Zeichen ist falsch abgeschrieben" : ": check digits wrong, a character was copied wrongly");
     if (!verdict.given.valid() || electronic.size() != 22)
-        return iban::paperForm(electronic) + ": " + verdictText(verdict, language);
+        return iban::paperForm(electronic) + ": " + givenIbanVerdictText(verdict, language);
     if (verdict.accepted() && !verdict.verdictIsNote())
         return german ? "Eingef\u00fcgte IBAN stimmt" : "Pasted IBAN is right";
-    return verdictText(verdict, language);
+    return givenIbanVerdictText(verdict, language);
 }
 
 std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language language)
@@ -49,13 +49,13 @@ std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language langua
     }
     // Where only the bank can confirm the IBAN, that is its note, not the computation's refusal.
     if (verdict.notConfirmable())
-        details.push_back({ "note", german ? "Hinweis" : "Note", verdictText(verdict, language) });
+        details.push_back({ "note", german ? "Hinweis" : "Note", givenIbanVerdictText(verdict, language) });
     return details;
 }
 
 void appendGivenIbanRowNote(std::string &note, const IbanVerdict &verdict, const bankdata::Edition &edition, Language language)
 {
-    appendVerdictText(note, verdict, language);
+    appendGivenIbanVerdictText(note, verdict, language);
     // Most accounts have no note: their rows skip joining none.
     if (verdict.bankIban == BankIban::Same && !verdict.answer.noteList().empty()) {
         const std::string accountNotes = joinedNotes(verdict.answer, edition, language, false);
@@ -69,7 +69,7 @@ void appendGivenIbanRowNote(std::string &note, const IbanVerdict &verdict, const
 std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer &formed, Language language)
 {
     if (!verdict.accepted())
-        return verdictText(verdict, language);
+        return givenIbanVerdictText(verdict, language);
     if (!differsFromAccount(verdict, formed))
         return {};
     std::string text
@@ -78,7 +78,7 @@ std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer
     return text;
 }
 
-void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language language)
+void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, Language language)
 {
     const bool german = language == Language::German;
     const iban::GivenIban &given = verdict.given;
@@ -166,10 +166,10 @@ void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language l
     }
 }
 
-std::string verdictText(const IbanVerdict &verdict, Language language)
+std::string givenIbanVerdictText(const IbanVerdict &verdict, Language language)
 {
     std::string text;
-    appendVerdictText(text, verdict, language);
+    appendGivenIbanVerdictText(text, verdict, language);
     return text;
 }
 

@@ -14,11 +14,11 @@ namespace account
 
 // Returns the reason (UTF-8) in language "language" why the IBAN of "verdict" is not accepted, or,
 // when it is, what it is ("gültige IBAN aus Österreich").
-std::string verdictText(const IbanVerdict &verdict, Language language);
+std::string givenIbanVerdictText(const IbanVerdict &verdict, Language language);
 
-// Appends to "text" the words of `verdictText` for "verdict" in "language", without a text of
+// Appends to "text" the words of `givenIbanVerdictText` for "verdict" in "language", without a text of
 // their own: a file's rows share one.
-void appendVerdictText(std::string &text, const IbanVerdict &verdict, Language language);
+void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, Language language);
 
 // Returns the name of the country of "verdict"'s IBAN in language "language", or an empty text.
 std::string_view countryName(const IbanVerdict &verdict, Language language);
@@ -27,7 +27,7 @@ std::string_view countryName(const IbanVerdict &verdict, Language language);
 // "verdict", compares: "Eingefügte IBAN stimmt" when it is right and fills the boxes (22
 // characters); for an invalid one or one of another length its paper form and what it is ("AT61
 // 1904 3002 3457 3201: gültige IBAN aus Österreich", "DE89 …: Prüfziffer falsch, ein Zeichen ist
-// falsch abgeschrieben"); else the reason it is not the bank's (`verdictText`).
+// falsch abgeschrieben"); else the reason it is not the bank's (`givenIbanVerdictText`).
 std::string pastedIbanNote(const IbanVerdict &verdict, Language language);
 
 // Returns the facts that the IBAN of "verdict" itself tells, in "language": its paper form, its
@@ -35,7 +35,7 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language);
 std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language language);
 
 // Appends to "note" the note (UTF-8) in "language" for a row of a file that holds only an IBAN,
-// judged in "verdict": its verdict (`verdictText`) and, for the bank's own German IBAN, the notes on
+// judged in "verdict": its verdict (`givenIbanVerdictText`) and, for the bank's own German IBAN, the notes on
 // its account, for the bank data of "edition".
 void appendGivenIbanRowNote(std::string &note, const IbanVerdict &verdict, const bankdata::Edition &edition, Language language);
 

@@ -29,7 +29,7 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
             details += "data: " + std::string(dataText) + "\n";
     }
     if (!verdict.accepted()) {
-        std::string message = "quindle-iban: " + account::verdictText(verdict, language);
+        std::string message = "quindle-iban: " + account::givenIbanVerdictText(verdict, language);
         if (verdict.notAnIban())
             message += ": \"" + options.iban + "\"";
         io.err(message + "\n" + details);
@@ -44,7 +44,7 @@ int runSingleIban(const Options &options, const bankdata::Table &table, std::str
     }
     // Without --verbose the warnings about the account still reach the user, apart from the output.
     if (!options.verbose && verdict.verdictIsNote())
-        io.err("quindle-iban: " + account::verdictText(verdict, language) + "\n");
+        io.err("quindle-iban: " + account::givenIbanVerdictText(verdict, language) + "\n");
     else if (!options.verbose && verdict.judged()) {
         if (const std::string warnings = warningLines(verdict.answer, table.edition(), language); !warnings.empty())
             io.err(warnings);

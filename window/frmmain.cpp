@@ -206,6 +206,7 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     , cExit(new QPushButton(Frame))
     , m_announcer(std::make_unique<Announcer>(this))
     , m_quiet(new QTimer(this))
+    , m_bankData(std::make_shared<const bankdata::BankData>())
     , m_beep(&QApplication::beep)
 {
     // The design-time window: places and sizes in twips, as the layout was drawn.
@@ -242,8 +243,7 @@ frmMain::frmMain(const LanguageSource &languageSource, const QStringList &instal
     cCopy->setText(QStringLiteral("In die Zwischenablage &kopieren"));
     cExit->setText(QStringLiteral("B&eenden"));
 
-    // Below tIBAN, the bank line and the note line of two lines: the window is 810 twips taller than
-    // the first design, and the buttons moved down by as much.
+    // Below tIBAN, the bank line and the note line of two lines, then the buttons.
     setFixedSize(qRound(4095 / twipsPerPixelX()), qRound(3105 / twipsPerPixelY()));
     placeTwips(Frame, 90, 30, 3915, 2985);
     // An etched line around the controls, as frames without a caption are drawn: a group box's
@@ -555,8 +555,7 @@ void frmMain::Calc()
 
 void frmMain::showLine(QLabel *label, const std::string &text, const QString &fitted)
 {
-    if (fitted != label->text())
-        label->setText(fitted);
+    label->setText(fitted);
     // A screen reader reads what is shown, whole.
     label->setAccessibleName(fromUtf8(text));
 }
@@ -579,15 +578,14 @@ void frmMain::showBank(const bankdata::Bank *bank)
 {
     m_bankLineStale = false;
     // Where the data comes from, and which file of the data folders was not used and why.
-    static const bankdata::BankData builtInOnly; // until the folders are read
-    const QString source = fromUtf8(account::bankDataTip(m_bankData ? *m_bankData : builtInOnly, bankdata::Table::builtIn(), m_language));
+    const QString source = fromUtf8(account::bankDataTip(*m_bankData, bankdata::Table::builtIn(), m_language));
     std::string line;
     QString details;
     if (bank) {
         line = account::bankLine(*bank, m_language);
         // The whole line first: a long name is elided in the line, never here.
         QStringList lines { fromUtf8(line) };
-        for (const account::Detail &detail : account::bankDetails(*bank, m_table->edition(), m_language)) {
+        for (const account::Detail &detail : account::bankDetails(*bank, m_data.table().edition(), m_language)) {
             if (detail.key == "bank" || detail.key == "data")
                 continue;
             lines << (detail.key == "place" ? fromUtf8(detail.value) : fromUtf8(detail.label) + u' ' + fromUtf8(detail.value));
@@ -602,7 +600,7 @@ void frmMain::showBank(const bankdata::Bank *bank)
 void frmMain::setToday(const QDate &today)
 {
     m_dayGiven = true;
-    m_data = account::Data(*m_table, today.toString(Qt::ISODate).toStdString());
+    m_data = account::Data(m_data.table(), today.toString(Qt::ISODate).toStdString());
     m_session.setData(m_data);
     Calc();
     // A bank code file valid from a later day is used from that day on.
@@ -616,7 +614,7 @@ void frmMain::followTheDay()
     QTimer::singleShot(std::max<qint64>(untilMidnight, 1000) + 1000, this, [this] {
         if (m_dayGiven)
             return;
-        m_data = account::Data(*m_table, QDate::currentDate().toString(Qt::ISODate).toStdString());
+        m_data = account::Data(m_data.table(), QDate::currentDate().toString(Qt::ISODate).toStdString());
         m_session.setData(m_data);
         if (isVisible())
             Calc();
@@ -636,10 +634,9 @@ void frmMain::loadUserBankData()
         if (reading != m_bankDataReadings)
             return;
         m_bankData = watcher->result();
-        if (!m_bankData->file && m_bankData->notUsed.empty() && m_table == &bankdata::Table::builtIn())
+        if (!m_bankData->file && m_bankData->notUsed.empty() && &m_data.table() == &bankdata::Table::builtIn())
             return;
-        m_table = &m_bankData->table(bankdata::Table::builtIn());
-        m_data = account::Data(*m_table, m_data.today());
+        m_data = account::Data(m_bankData->table(bankdata::Table::builtIn()), m_data.today());
         m_session.setData(m_data);
         m_bankLineStale = true; // the bank's tool tip names the data anew
         if (isVisible())

@@ -136,9 +136,9 @@ private:
     QTimer *const m_quiet; // runs from each change to the moment the user pauses
 
     std::unique_ptr<QSettings> m_settings; // open from Load to the end
-    std::shared_ptr<const bankdata::BankData> m_bankData; // from the data folders, once read
+    // From the data folders once read; until then the built-in data alone.
+    std::shared_ptr<const bankdata::BankData> m_bankData;
     int m_bankDataReadings = 0; // the readings of the data folders begun
-    const bankdata::Table *m_table = &bankdata::Table::builtIn();
     account::Language m_language = account::Language::German;
     // The table and the day on which its age is judged, made anew when either changes.
     account::Data m_data { bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString() };

@@ -54,6 +54,7 @@ const Case cases[] = {
     { "bank code of 7 digits", "DE", "3704004", "532013000", "", "", { Note::BankCodeIncomplete } },
     { "bank code of 9 digits", "DE", "370400440", "532013000", "", "", { Note::BankCodeMalformed } },
     { "letter O in the bank code", "DE", "37O40044", "532013000", "", "", { Note::BankCodeMalformed } },
+    { "letter in a short bank code", "DE", "1234A", "532013000", "", "", { Note::BankCodeMalformed } },
     { "unknown bank code", "DE", "12345678", "1234", "", "", { Note::BankCodeUnknown } },
     { "bank code no longer in the directory", "DE", "50120500", "1234", "", "", { Note::BankCodeClosed } },
     { "bank code alone", "DE", "37040044", "", "", "COBADEFFXXX", { Note::AccountMissing } },
@@ -109,9 +110,12 @@ TEST(Answer, ReadsATextLongerThanItsFieldAsMalformed)
 
 TEST(Answer, DeletedBankCodeAndOldData)
 {
-    std::vector<bankdata::BankRecord> records(2);
+    std::vector<bankdata::BankRecord> records(4);
     records[0] = { "10020000", "Old Bank", "Berlin", "OLDBDEB1XXX", "09", 0, true, "10010010" };
     records[1] = { "10030000", "Closing Bank", "Berlin", "", "09", 0, true, "" };
+    // Rule 0008 moves every account of the deleted bank code to 50020200.
+    records[2] = { "50020200", "ODDO BHF", "Frankfurt am Main", "BHFBDEFF500", "60", 800, false, "" };
+    records[3] = { "51020000", "ODDO BHF", "Frankfurt am Main", "BHFBDEFF510", "60", 800, true, "50020200" };
     const bankdata::Table table(std::move(records), { "2026-03-09", "2026-03-09", "2024-12-09" });
     const account::Data fresh(table, "2026-09-08"), old(table, "2026-09-09");
     EXPECT_FALSE(fresh.outdated());
@@ -123,6 +127,12 @@ TEST(Answer, DeletedBankCodeAndOldData)
     // Without an IBAN the reason comes first, then what is known of the bank and the data.
     EXPECT_EQ(notes(account::answer(old, { "DE", "10020000", "" })), (std::vector<Note> { Note::AccountMissing, Note::BankCodeDeleted, Note::DataOutdated }));
     EXPECT_EQ(notes(account::answer(old, { "DE", "1002", "" })), (std::vector<Note> { Note::BankCodeIncomplete, Note::DataOutdated }));
+    // The bank code entered is deleted, not the one the rule moves the account to.
+    const account::Answer moved = account::answer(fresh, { "DE", "51020000", "30009963" });
+    EXPECT_EQ(iban(moved.iban), "DE46500202000030009963");
+    EXPECT_EQ(moved.bank->bic, "BHFBDEFF500");
+    EXPECT_EQ(notes(moved), (std::vector<Note> { Note::RuleChangedIban, Note::BankCodeDeleted }));
+    EXPECT_EQ(account::noteText(moved, Note::BankCodeDeleted, table.edition(), Language::English), "Bank code will be deleted; successor: 50020200");
 
     EXPECT_EQ(account::noteText(deleted, Note::BankCodeDeleted, table.edition(), Language::German), "Bankleitzahl wird gel\u00f6scht; Nachfolger: 10010010");
     EXPECT_EQ(account::noteText(deletedOld, Note::BankCodeDeleted, table.edition(), Language::English), "Bank code will be deleted");
@@ -195,6 +205,7 @@ TEST(BankDetails, SameFactsForToolTipAndCommandLine)
     const account::Answer a = german("37040044", "0532013000");
     ASSERT_NE(a.bank, nullptr);
     EXPECT_EQ(account::bankLine(*a.bank, Language::German), "Commerzbank \u00b7 COBADEFFXXX");
+    EXPECT_EQ(account::bankLine(*bankdata::Table::builtIn().find("73311600"), Language::German), "Hypo Vorarlberg Bank"); // no BIC
     const std::vector<account::Detail> details = account::bankDetails(*a.bank, bankdata::Table::builtIn().edition(), Language::German);
     std::string lines;
     for (const account::Detail &detail : details)

@@ -127,8 +127,8 @@ TEST(GivenIban, ComparesAGermanIbanWithTheBanksOwn)
         const account::IbanVerdict verdict = checker().check(row.text);
         EXPECT_EQ(verdict.bankIban, row.bankIban);
         EXPECT_EQ(verdict.accepted(), row.accepted);
-        EXPECT_EQ(account::verdictText(verdict, Language::German), row.german);
-        EXPECT_EQ(account::verdictText(verdict, Language::English), row.english);
+        EXPECT_EQ(account::givenIbanVerdictText(verdict, Language::German), row.german);
+        EXPECT_EQ(account::givenIbanVerdictText(verdict, Language::English), row.english);
         // The bank's IBAN that a German verdict stands on is the given one, or the one it names.
         if (row.bankIban == BankIban::Same)
             EXPECT_EQ(ibanOf(verdict.answer), verdict.given.electronic());
@@ -223,7 +223,7 @@ bool expectBanksOwn(const std::string &formed, const std::string &where)
         EXPECT_EQ(verdict.bankIban, BankIban::UnknownBank);
         return false;
     }
-    EXPECT_EQ(verdict.bankIban, BankIban::Same) << account::verdictText(verdict, Language::English);
+    EXPECT_EQ(verdict.bankIban, BankIban::Same) << account::givenIbanVerdictText(verdict, Language::English);
     return verdict.bankIban == BankIban::Same;
 }
 

@@ -115,6 +115,8 @@ TEST_F(DataFolders, NewestSoundFileIsUsedAndTheNewestOtherwiseNamed)
             { { "blz_2026_12_08.txt", Verdict::BadLine, 3 } } },
         { "an older file", { { 0, "blz_2026_12_08_current.txt", "blz_2026_06_08.txt" } }, nullptr, nullptr, false,
             { { "blz_2026_06_08.txt", Verdict::Older, 0 } } },
+        { "a file of the built-in data's own edition", { { 0, "blz_2026_12_08_current.txt", "blz_2026_09_07.txt" } }, "user/blz_2026_09_07.txt", "2026-09-07",
+            true, {} },
         { "saved as UTF-8", { { 0, "blz_2026_12_08_utf8.txt", "blz_2026_12_08.txt" } }, nullptr, nullptr, false,
             { { "blz_2026_12_08.txt", Verdict::SavedAsUtf8, 0 } } },
         { "a cut-off download", { { 0, "blz_2026_12_08_truncated.txt", "blz_2026_12_08.txt" } }, nullptr, nullptr, false,

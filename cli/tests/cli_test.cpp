@@ -779,6 +779,12 @@ TEST(Csv, WarnsOfAGivenIbansAccountThatFailsItsCheckDigit)
     EXPECT_EQ(warned.status, 3);
     EXPECT_THAT(warned.err, HasSubstr("check-digit warnings: 1\n"));
     EXPECT_EQ(runWith({ "--csv" }, inEnglish, ibans).status, 0);
+    // An IBAN that is not the bank's is none to use: that its account (23040022 / 104415) fails
+    // method 13 is no check-digit warning beside it.
+    const Result notTheBanks = runWith({ "--csv", "--warn-check" }, inEnglish, "Name;IBAN\nA;DE39230400220000104415\n");
+    EXPECT_EQ(notTheBanks.status, 1);
+    EXPECT_THAT(notTheBanks.err, HasSubstr("check-digit warnings: 0\n"));
+    EXPECT_THAT(notTheBanks.err, HasSubstr("given IBANs not the bank's: 1\n"));
 }
 
 TEST(Csv, QuotesABankNameThatHoldsTheSeparator)

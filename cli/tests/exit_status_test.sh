@@ -126,9 +126,10 @@ got=$?
     fail "an unreadable input exited with $got and said '$(cat "$work/said")'"
 chmod 700 "$work"
 cp "$data/semicolons.csv" "$work/private.csv"
-chmod 600 "$work/private.csv"
+# 640 is neither a new file's mode under the usual umasks nor the 600 of a temporary file.
+chmod 640 "$work/private.csv"
 "$program" --csv "$data/semicolons.csv" -o "$work/private.csv" >/dev/null 2>&1
-[ "$(stat -c %a "$work/private.csv")" = 600 ] && cmp -s "$work/expected.csv" "$work/private.csv" || fail "-o did not keep the mode 600 of the file it replaced"
+[ "$(stat -c %a "$work/private.csv")" = 640 ] && cmp -s "$work/expected.csv" "$work/private.csv" || fail "-o did not keep the mode 640 of the file it replaced"
 "$program" --csv "$data/semicolons.csv" -o "$work/pipe" >/dev/null 2>"$work/said"
 got=$?
 [ "$got" = 2 ] && [ -p "$work/pipe" ] && grep -qF "ist keine gewöhnliche Datei" "$work/said" || fail "-o onto a pipe exited with $got and said '$(cat "$work/said")'"
