@@ -66,7 +66,7 @@ std::optional<Note> accountProblem(std::string_view accountNumber)
 }
 
 // Answers for the German bank code "bankCode" and account number "accountNumber" into "a".
-void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::string_view accountNumber, Forms forms)
+void answerGerman(Answer &a, const DatedTable &data, std::string_view bankCode, std::string_view accountNumber, Forms forms)
 {
     const bool paper = forms == Forms::ElectronicAndPaper;
     const auto bankNotes = [&] {
@@ -96,7 +96,7 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
         bankNotes();
         return;
     }
-    a.bank = a.enteredBank;
+    a.bankShown = a.enteredBank;
     if (const std::optional<Note> problem = accountProblem(accountNumber)) {
         addNote(a, *problem);
         if (accountNumber.size() <= 10)
@@ -126,7 +126,7 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
     }
     // Nearly every rule keeps the bank code entered: its bank is not looked up again.
     const auto findBank = [&](const std::array<char, 8> &code) { return view(code) == bankCode ? a.enteredBank : data.table().find(view(code)); };
-    a.bank = findBank(outcome.bankCode);
+    a.bankShown = findBank(outcome.bankCode);
     if (const bankdata::Bank *checkBank = findBank(outcome.checkBankCode); checkBank && !checkBank->checkMethod.empty()) {
         a.checkMethod = checkBank->checkMethod;
         a.check = checkdigits::check(a.checkMethod, view(outcome.checkBankCode), view(outcome.accountNumber));
@@ -142,7 +142,7 @@ void answerGerman(Answer &a, const Data &data, std::string_view bankCode, std::s
 
 // Answers for the country "country" other than Germany (as read), with the first 8 and the last
 // 10 characters of its account part in "first" and "second", into "a".
-void answerOtherCountry(Answer &a, const Data &data, std::string_view country, std::string_view first, std::string_view second, Forms forms)
+void answerOtherCountry(Answer &a, const DatedTable &data, std::string_view country, std::string_view first, std::string_view second, Forms forms)
 {
     const auto reason = [&](Note note) {
         addNote(a, note);
@@ -179,7 +179,7 @@ void answerOtherCountry(Answer &a, const Data &data, std::string_view country, s
 
 } // namespace
 
-Data::Data(const bankdata::Table &table, std::string_view today)
+DatedTable::DatedTable(const bankdata::Table &table, std::string_view today)
     : m_table(&table)
     , m_today(today)
     , m_outdated(isOutdated(table.edition().names, today))
@@ -204,7 +204,7 @@ bool isOutdated(std::string_view edition, std::string_view today)
     return !from || !now || *now - *from > aboutSixMonths;
 }
 
-Answer germanAnswer(const Data &data, std::string_view bankCode, std::string_view accountNumber, Forms forms)
+Answer germanAnswer(const DatedTable &data, std::string_view bankCode, std::string_view accountNumber, Forms forms)
 {
     Answer a;
     a.country = { 'D', 'E' };
@@ -212,7 +212,7 @@ Answer germanAnswer(const Data &data, std::string_view bankCode, std::string_vie
     return a;
 }
 
-Answer answer(const Data &data, const Given &given, Forms forms)
+Answer answer(const DatedTable &data, const Given &given, Forms forms)
 {
     Answer a;
     const CleanText country = clean(given.country);

@@ -97,13 +97,13 @@ struct Given {
     std::string_view accountNumber;
 };
 
-// The bank data and the day on which its age is judged, judged once: kept by the caller for as long
-// as both stay the same.
-class Data
+// The bank table together with the day it answers on (its age, and which data is valid, are
+// judged on that day), judged once: kept by the caller for as long as both stay the same.
+class DatedTable
 {
 public:
     // Takes the table "table" and the day "today" (YYYY-MM-DD) and judges the data's age.
-    Data(const bankdata::Table &table, std::string_view today);
+    DatedTable(const bankdata::Table &table, std::string_view today);
 
     const bankdata::Table &table() const { return *m_table; }
     const std::string &today() const { return m_today; }
@@ -123,7 +123,7 @@ struct Answer {
     std::array<char, 22> plainIban {}; // the plain computation from the German input as entered
     std::array<char, 27> plainPaper {};
     const iban::Country *countryFacts = nullptr; // the country's IBAN format, when the country is known
-    const bankdata::Bank *bank = nullptr; // the bank of the IBAN's bank code; without an IBAN the bank entered; or nullptr
+    const bankdata::Bank *bankShown = nullptr; // the bank to show: of the IBAN's bank code; without an IBAN the bank entered; or nullptr
     const bankdata::Bank *enteredBank = nullptr; // the bank of the bank code entered, or nullptr
     int rule = -1; // the IBAN rule that applied (rule * 100 + version), or -1
     ibanrules::Refusal refusal = ibanrules::Refusal::None;
@@ -149,7 +149,7 @@ enum class Forms {
 
 // Answers for what "given" holds, with the bank data and day of "data", with the IBANs in the
 // forms "forms".
-Answer answer(const Data &data, const Given &given, Forms forms = Forms::ElectronicAndPaper);
+Answer answer(const DatedTable &data, const Given &given, Forms forms = Forms::ElectronicAndPaper);
 
 // Returns what "answer" means (see Outcome).
 Outcome outcomeOf(const Answer &answer);

@@ -9,6 +9,6 @@
 namespace account
 {
 
-Answer germanAnswer(const Data &data, std::string_view bankCode, std::string_view accountNumber, Forms forms = Forms::ElectronicAndPaper);
+Answer germanAnswer(const DatedTable &data, std::string_view bankCode, std::string_view accountNumber, Forms forms = Forms::ElectronicAndPaper);
 
 } // namespace account

@@ -23,7 +23,7 @@ Outcome outcomeOf(const IbanVerdict &verdict)
     return verdict.checkFailed() ? Outcome::CheckWarning : Outcome::Iban;
 }
 
-IbanChecker::IbanChecker(const Data &data)
+IbanChecker::IbanChecker(const DatedTable &data)
     : m_data(data)
     , m_origins(data.table())
 {

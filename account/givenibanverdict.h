@@ -78,13 +78,13 @@ class IbanChecker
 {
 public:
     // Prepares the checks with the bank data and day of "data", which must outlive the checker.
-    explicit IbanChecker(const Data &data);
+    explicit IbanChecker(const DatedTable &data);
 
     // Returns the verdict on "text" (UTF-8, as the user gave it).
     IbanVerdict check(std::string_view text) const;
 
 private:
-    const Data &m_data;
+    const DatedTable &m_data;
     ibanrules::Origins m_origins;
 };
 

@@ -53,7 +53,7 @@ std::string Session::announce()
     return spoken;
 }
 
-Session::Session(const Data &data, Language language)
+Session::Session(const DatedTable &data, Language language)
     : m_data(data)
     , m_language(language)
 {
@@ -74,7 +74,7 @@ void Session::restore(const Given &boxes)
     m_heard = m_view;
 }
 
-void Session::setData(const Data &data)
+void Session::setData(const DatedTable &data)
 {
     m_data = data;
     if (m_pasted)
@@ -199,7 +199,7 @@ void Session::update()
         view.iban = text(a.iban);
         view.paper = text(a.paper);
     }
-    view.bank = a.bank;
+    view.bank = a.bankShown;
     // Where only the bank can confirm a pasted IBAN, the boxes' account has no IBAN formed here: the
     // pasted one is what there is to copy, and its note says why it is not confirmed.
     const bool notConfirmable = m_pasted && m_pasted->notConfirmable();

@@ -57,13 +57,13 @@ class Session
 public:
     // Starts with the bank data and day of "data" and the words of "language", and empty boxes but
     // the country, DE.
-    Session(const Data &data, Language language);
+    Session(const DatedTable &data, Language language);
 
     // Sets what the boxes hold when the window opens, as a user left them.
     void restore(const Given &boxes);
     // Replaces the bank data or the day: a pasted IBAN is judged anew, and a warning shown before
     // is to be shown again.
-    void setData(const Data &data);
+    void setData(const DatedTable &data);
     void setLanguage(Language language);
 
     // The text of "box" changed to "text" (typed, cut, or a paste that is no IBAN), and the box has
@@ -90,7 +90,7 @@ private:
     // Whether the shown IBAN carries a warning that must be seen before it is copied.
     bool warnsBeforeCopy() const;
 
-    Data m_data;
+    DatedTable m_data;
     Language m_language;
     std::string m_country = "DE";
     std::string m_bankCode;

@@ -56,7 +56,7 @@ int main(int argc, char **argv)
             low *= 10;
         accounts.push_back({ std::string(bank.code), std::to_string(low + random() % (9 * low)) });
     }
-    const account::Data data(table, kToday);
+    const account::DatedTable data(table, kToday);
     std::vector<std::string> ibans;
     for (const Input &input : accounts) {
         const account::Answer a = account::answer(data, { "DE", input.bankCode, input.accountNumber }, account::Forms::Electronic);

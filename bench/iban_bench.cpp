@@ -49,7 +49,7 @@ BENCHMARK(BM_Baseline);
 
 void answerFor(benchmark::State &state, const Typed &typed)
 {
-    const account::Data data(bankdata::Table::builtIn(), "2026-12-13");
+    const account::DatedTable data(bankdata::Table::builtIn(), "2026-12-13");
     for (auto _ : state) {
         const account::Answer answer = account::answer(data, { "DE", typed.bankCode, typed.accountNumber });
         benchmark::DoNotOptimize(answer);

@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     const long count = argc > 1 ? std::atol(argv[1]) : 0;
     const std::string_view what = argc > 2 ? argv[2] : "computation";
     const std::vector<Account> inputs = randomAccounts(10000);
-    const account::Data data(bankdata::Table::builtIn(), "2026-12-13");
+    const account::DatedTable data(bankdata::Table::builtIn(), "2026-12-13");
     const Typed &typed = what == "rule" ? kRuleAccount : kTypicalAccount;
     unsigned checksum = 0;
     for (long done = 0; done < count; ++done) {

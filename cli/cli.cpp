@@ -120,7 +120,7 @@ int checkBankFile(const std::string &path, account::Language language, Io &io)
         reportWriteFailure(io, language);
         return BadInput;
     }
-    return judgement.verdict == bankdata::Verdict::Used ? Success : NoIban;
+    return judgement.verdict == bankdata::Verdict::Used ? Success : NotUsable;
 }
 
 } // namespace

@@ -28,7 +28,7 @@ using conversion::Source;
 
 enum ExitStatus {
     Success = 0,
-    NoIban = 1, // no IBAN may be formed (for some row)
+    NotUsable = 1, // no IBAN may be formed or used (for some row), a given IBAN is invalid, or a bank file would not be used
     BadInput = 2, // bad input or usage, or the output could not be written
     CheckWarning = 3, // with --warn-check: an account number fails its check digit
 };

@@ -17,9 +17,9 @@ std::string answerDetails(const account::Answer &answer, const bankdata::Edition
         lines += value;
         lines += '\n';
     };
-    if (answer.bank) {
+    if (answer.bankShown) {
         // The rule and the check follow as they applied to this account.
-        for (const account::Detail &detail : account::bankDetails(*answer.bank, edition, language))
+        for (const account::Detail &detail : account::bankDetails(*answer.bankShown, edition, language))
             if (detail.key != "bank's rule" && detail.key != "check method" && detail.key != "data")
                 line(detail.key, detail.value);
     }
@@ -36,7 +36,7 @@ std::string answerDetails(const account::Answer &answer, const bankdata::Edition
 int runSingle(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io)
 {
     const account::Language language = languageOf(options, io.language);
-    const account::Data data(table, io.today);
+    const account::DatedTable data(table, io.today);
     const account::Answer answer = account::answer(data, { "DE", options.bankCode, options.accountNumber });
     const auto text = [&](account::Note note) { return account::noteText(answer, note, table.edition(), language); };
 
@@ -85,7 +85,7 @@ int exitStatus(account::Outcome outcome, const Options &options)
     case account::Outcome::BadInput:
         return BadInput;
     case account::Outcome::NoIban:
-        return NoIban;
+        return NotUsable;
     case account::Outcome::CheckWarning:
         return options.warnCheck ? CheckWarning : Success;
     case account::Outcome::Iban:

@@ -12,7 +12,7 @@ namespace cli
 int runSingleIban(const Options &options, const bankdata::Table &table, std::string_view dataText, Io &io)
 {
     const account::Language language = languageOf(options, io.language);
-    const account::Data data(table, io.today);
+    const account::DatedTable data(table, io.today);
     const account::IbanChecker checker(data);
     const account::IbanVerdict verdict = checker.check(options.iban);
 

@@ -94,7 +94,7 @@ public:
             summary.problems.push_back({ reader.line(), row.note });
     }
 
-    const account::Data &data() const { return m_data; }
+    const account::DatedTable &data() const { return m_data; }
 
 private:
     // A field's text: a quoted one without its quotes, in "scratch". One too long for the scratch
@@ -137,7 +137,7 @@ private:
             countGiven(verdict, summary);
             // The account of a given IBAN is checked as an account is (--warn-check).
             summary.checkWarnings += verdict.checkFailed();
-            const bankdata::Bank *bank = verdict.judged() ? verdict.answer.bank : nullptr;
+            const bankdata::Bank *bank = verdict.judged() ? verdict.answer.bankShown : nullptr;
             RowAnswer row { {}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(), {},
                 !verdict.accepted() || verdict.checkFailed() };
             account::appendGivenIbanRowNote(row.note, verdict, m_table.edition(), language);
@@ -147,7 +147,7 @@ private:
         m_answer = account::answer(m_data, { "DE", cell(reader.field(m_plan.bankCode), m_bankScratch), cell(reader.field(m_plan.account), m_accountScratch) },
             account::Forms::Electronic);
         // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
-        const bankdata::Bank *bank = m_answer.bank;
+        const bankdata::Bank *bank = m_answer.bankShown;
         RowAnswer row { {}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(), {}, false };
         if (m_answer.withIban) {
             ++summary.formed;
@@ -262,7 +262,7 @@ private:
 
     const ColumnPlan &m_plan;
     const bankdata::Table &m_table;
-    const account::Data m_data;
+    const account::DatedTable m_data;
     const account::IbanChecker m_checker;
     CsvWriter &m_writer;
     const std::string &m_lineEnd;

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The IBAN is the account library's verdict on those boxes, or none.
     const QByteArray countryText = box("tLCO").toUtf8(), bankText = box("tBLZ").toUtf8(), accountText = box("tKNO").toUtf8();
     const auto bytes = [](const QByteArray &text) { return std::string_view(text.constData(), std::size_t(text.size())); };
-    const account::Data bankData(bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString());
+    const account::DatedTable bankData(bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString());
     const account::Answer answer = account::answer(bankData, { bytes(countryText), bytes(bankText), bytes(accountText) });
     FUZZ_CHECK(box("tIBAN") == (answer.withIban ? QString::fromLatin1(answer.iban.data(), qsizetype(answer.iban.size())) : QString()));
     return 0;

@@ -600,7 +600,7 @@ void frmMain::showBank(const bankdata::Bank *bank)
 void frmMain::setToday(const QDate &today)
 {
     m_dayGiven = true;
-    m_data = account::Data(m_data.table(), today.toString(Qt::ISODate).toStdString());
+    m_data = account::DatedTable(m_data.table(), today.toString(Qt::ISODate).toStdString());
     m_session.setData(m_data);
     Calc();
     // A bank code file valid from a later day is used from that day on.
@@ -614,7 +614,7 @@ void frmMain::followTheDay()
     QTimer::singleShot(std::max<qint64>(untilMidnight, 1000) + 1000, this, [this] {
         if (m_dayGiven)
             return;
-        m_data = account::Data(m_data.table(), QDate::currentDate().toString(Qt::ISODate).toStdString());
+        m_data = account::DatedTable(m_data.table(), QDate::currentDate().toString(Qt::ISODate).toStdString());
         m_session.setData(m_data);
         if (isVisible())
             Calc();
@@ -636,7 +636,7 @@ void frmMain::loadUserBankData()
         m_bankData = watcher->result();
         if (!m_bankData->file && m_bankData->notUsed.empty() && &m_data.table() == &bankdata::Table::builtIn())
             return;
-        m_data = account::Data(m_bankData->table(bankdata::Table::builtIn()), m_data.today());
+        m_data = account::DatedTable(m_bankData->table(bankdata::Table::builtIn()), m_data.today());
         m_session.setData(m_data);
         m_bankLineStale = true; // the bank's tool tip names the data anew
         if (isVisible())

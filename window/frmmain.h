@@ -141,7 +141,7 @@ private:
     int m_bankDataReadings = 0; // the readings of the data folders begun
     account::Language m_language = account::Language::German;
     // The table and the day on which its age is judged, made anew when either changes.
-    account::Data m_data { bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString() };
+    account::DatedTable m_data { bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString() };
     bool m_dayGiven = false; // set by setToday: the day no longer follows the clock
     // What the user gave and what it gives, decided without the window.
     account::Session m_session { m_data, m_language };

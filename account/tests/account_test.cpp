@@ -19,9 +19,9 @@ std::vector<Note> notes(const account::Answer &a) { return { a.notes.begin(), a.
 
 // A day on which the built-in data is current (made on first use: the built-in table is a static
 // of its own).
-const account::Data &current()
+const account::DatedTable &current()
 {
-    static const account::Data data(bankdata::Table::builtIn(), "2026-12-13");
+    static const account::DatedTable data(bankdata::Table::builtIn(), "2026-12-13");
     return data;
 }
 
@@ -79,7 +79,7 @@ TEST(Answer, OneVerdictForEveryInput)
         const account::Answer a = account::answer(current(), { c.country, c.bankCode, c.accountNumber });
         EXPECT_EQ(a.withIban, *c.iban != '\0');
         EXPECT_EQ(a.withIban ? iban(a.iban) : "", c.iban);
-        EXPECT_EQ(a.bank ? a.bank->bic : "", c.bic);
+        EXPECT_EQ(a.bankShown ? a.bankShown->bic : "", c.bic);
         EXPECT_EQ(notes(a), c.notes);
         // The first note says why there is no IBAN, and only then.
         EXPECT_EQ(a.noteCount > 0 && account::isReason(a.notes[0]), !a.withIban);
@@ -117,7 +117,7 @@ TEST(Answer, DeletedBankCodeAndOldData)
     records[2] = { "50020200", "ODDO BHF", "Frankfurt am Main", "BHFBDEFF500", "60", 800, false, "" };
     records[3] = { "51020000", "ODDO BHF", "Frankfurt am Main", "BHFBDEFF510", "60", 800, true, "50020200" };
     const bankdata::Table table(std::move(records), { "2026-03-09", "2026-03-09", "2024-12-09" });
-    const account::Data fresh(table, "2026-09-08"), old(table, "2026-09-09");
+    const account::DatedTable fresh(table, "2026-09-08"), old(table, "2026-09-09");
     EXPECT_FALSE(fresh.outdated());
     EXPECT_TRUE(old.outdated());
     const account::Answer deleted = account::answer(fresh, { "DE", "10020000", "123" });
@@ -130,7 +130,7 @@ TEST(Answer, DeletedBankCodeAndOldData)
     // The bank code entered is deleted, not the one the rule moves the account to.
     const account::Answer moved = account::answer(fresh, { "DE", "51020000", "30009963" });
     EXPECT_EQ(iban(moved.iban), "DE46500202000030009963");
-    EXPECT_EQ(moved.bank->bic, "BHFBDEFF500");
+    EXPECT_EQ(moved.bankShown->bic, "BHFBDEFF500");
     EXPECT_EQ(notes(moved), (std::vector<Note> { Note::RuleChangedIban, Note::BankCodeDeleted }));
     EXPECT_EQ(account::noteText(moved, Note::BankCodeDeleted, table.edition(), Language::English), "Bank code will be deleted; successor: 50020200");
 
@@ -203,10 +203,10 @@ TEST(NoteText, RuleNumbersAndCheckVerdicts)
 TEST(BankDetails, SameFactsForToolTipAndCommandLine)
 {
     const account::Answer a = german("37040044", "0532013000");
-    ASSERT_NE(a.bank, nullptr);
-    EXPECT_EQ(account::bankLine(*a.bank, Language::German), "Commerzbank \u00b7 COBADEFFXXX");
+    ASSERT_NE(a.bankShown, nullptr);
+    EXPECT_EQ(account::bankLine(*a.bankShown, Language::German), "Commerzbank \u00b7 COBADEFFXXX");
     EXPECT_EQ(account::bankLine(*bankdata::Table::builtIn().find("73311600"), Language::German), "Hypo Vorarlberg Bank"); // no BIC
-    const std::vector<account::Detail> details = account::bankDetails(*a.bank, bankdata::Table::builtIn().edition(), Language::German);
+    const std::vector<account::Detail> details = account::bankDetails(*a.bankShown, bankdata::Table::builtIn().edition(), Language::German);
     std::string lines;
     for (const account::Detail &detail : details)
         lines += std::string(detail.key) + "|" + detail.label + "|" + detail.value + "\n";

@@ -20,9 +20,9 @@ using account::Language;
 
 constexpr const char *kToday = "2026-12-13"; // a day on which the built-in data is current
 
-const account::Data &data()
+const account::DatedTable &data()
 {
-    static const account::Data instance(bankdata::Table::builtIn(), kToday);
+    static const account::DatedTable instance(bankdata::Table::builtIn(), kToday);
     return instance;
 }
 
@@ -139,8 +139,8 @@ TEST(GivenIban, AnswersTheAccountItHolds)
 {
     // The account of the given IBAN, not the one of the plain computation, decides bank and BIC.
     const account::IbanVerdict replaced = checker().check("DE46500202000030009963");
-    ASSERT_NE(replaced.answer.bank, nullptr);
-    EXPECT_EQ(replaced.answer.bank->bic, "BHFBDEFF500");
+    ASSERT_NE(replaced.answer.bankShown, nullptr);
+    EXPECT_EQ(replaced.answer.bankShown->bic, "BHFBDEFF500");
     EXPECT_FALSE(replaced.checkFailed());
 
     // 37040044 / 532031000 fails its check digit: the IBAN is the bank's, with the account's warning.
@@ -148,7 +148,7 @@ TEST(GivenIban, AnswersTheAccountItHolds)
     EXPECT_EQ(failing.bankIban, BankIban::Same);
     EXPECT_TRUE(failing.accepted());
     EXPECT_TRUE(failing.checkFailed());
-    EXPECT_EQ(failing.answer.bank->bic, "COBADEFFXXX");
+    EXPECT_EQ(failing.answer.bankShown->bic, "COBADEFFXXX");
 
     // The account that the bank's IBAN was formed from.
     const account::IbanVerdict padded = checker().check("DE19230707000005600200");

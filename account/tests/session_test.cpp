@@ -23,9 +23,9 @@ account::Box boxOf(sessioncases::Box box)
     return account::Box::AccountNumber;
 }
 
-const account::Data &current()
+const account::DatedTable &current()
 {
-    static const account::Data data(bankdata::Table::builtIn(), "2026-12-13");
+    static const account::DatedTable data(bankdata::Table::builtIn(), "2026-12-13");
     return data;
 }
 
@@ -180,7 +180,7 @@ TEST(Session, NewBankDataJudgesThePastedIbanAnewAndAsksAgain)
     EXPECT_EQ(session.copy().action, account::CopyAnswer::Action::ShowWarning);
     // A bank code file without the bank: its IBAN is no longer accepted, and nothing is copied.
     const bankdata::Table without({ { "37040044", "Commerzbank", "K\u00f6ln", "COBADEFFXXX", "13", 0 } }, { "2026-12-08", "2026-12-08", "2026-12-08" });
-    const account::Data newer(without, "2026-12-13");
+    const account::DatedTable newer(without, "2026-12-13");
     session.setData(newer);
     EXPECT_EQ(session.view().iban, "");
     EXPECT_NE(session.view().note.find("Bankleitzahl 50230800 unbekannt"), std::string::npos) << session.view().note;
