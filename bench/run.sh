@@ -60,7 +60,7 @@ echo "== Command line: quindle-iban --csv, 1,000,000 German accounts to a file, 
 bench/csv_bench.sh build-bench
 
 echo "== From the window: 1,000,000 German accounts converted from the window (to its summary), beside quindle-iban --csv FILE -o OUT"
-"$bench/csv_accounts" 1000000 >"$work/members.csv"
+"$bench/csv_accounts" 1000000 >"$work/members.csv" 2>/dev/null
 # Each run writes a new file: the previous one is removed before the clock starts.
 fromCommandLine() {
     rm -f "$work/members-iban.csv"
