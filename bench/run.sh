@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the six benchmarks and prints every figure beside its baseline, with the ratio and the
+# Runs the seven benchmarks and prints every figure beside its baseline, with the ratio and the
 # goal. Each comparison is made within one run (or counted in instructions, which do not drift).
 # Usage: bench/run.sh [start-up pairs]   (default 41)
 set -euo pipefail
@@ -25,6 +25,8 @@ mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# The median of the numbers on standard input, one a line.
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Instructions that one run of COMMAND executes, as callgrind counts them.
 instructions() {
@@ -57,6 +59,36 @@ QT_QPA_PLATFORM=offscreen "$bench/keystroke_bench" 100000 2>/dev/null
 echo "== Command line: quindle-iban --csv, 1,000,000 German accounts to a file, against python-stdnum"
 bench/csv_bench.sh build-bench
 
+echo "== From the window: 1,000,000 German accounts converted from the window (to its summary), beside quindle-iban --csv FILE -o OUT"
+"$bench/csv_accounts" 1000000 >"$work/members.csv" 2>/dev/null
+# Each run writes a new file: the previous one is removed before the clock starts.
+fromCommandLine() {
+    rm -f "$work/members-iban.csv"
+    local start=$EPOCHREALTIME
+    build-bench/cli/quindle-iban --csv "$work/members.csv" -o "$work/members-iban.csv" 2>/dev/null || [ $? = 1 ] # 1: rows without an IBAN
+    awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.4f", b - a }'
+}
+fromWindow() {
+    rm -f "$work/members-iban.csv"
+    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+        "$bench/window_conversion_bench" "$work/members.csv" "$work/members-iban.csv" 2>/dev/null
+}
+fromCommandLine >/dev/null # warm the page cache
+# Five pairs, alternating which one goes first; their medians.
+for pair in 1 2 3 4 5; do
+    if [ $((pair % 2)) = 0 ]; then
+        commandLine=$(fromCommandLine)
+        window=$(fromWindow)
+    else
+        window=$(fromWindow)
+        commandLine=$(fromCommandLine)
+    fi
+    echo "$window $commandLine" >>"$work/conversions"
+done
+window=$(cut -d' ' -f1 "$work/conversions" | median)
+commandLine=$(cut -d' ' -f2 "$work/conversions" | median)
+printf 'time:         %.3f s from the window, %.3f s quindle-iban (medians of 5); ratio %s (goal <= 1.5)\n' "$window" "$commandLine" "$(ratio "$window" "$commandLine")"
+
 echo "== Given IBANs: checking the IBANs that 1,000,000 German accounts have, beside converting those accounts"
 "$bench/given_iban_bench" 1000000
 
@@ -79,7 +111,6 @@ for pair in $(seq "$pairs"); do
     fi
     echo "$programMs $dialogMs $(ratio "$programMs" "$dialogMs") $programKb $dialogKb $(ratio "$programKb" "$dialogKb")" >>"$work/pairs"
 done
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 printf 'wall time:    %s ms, baseline %s ms (medians); median ratio %s (goal <= 1.15)\n' \
     "$(cut -d' ' -f1 "$work/pairs" | median)" "$(cut -d' ' -f2 "$work/pairs" | median)" "$(cut -d' ' -f3 "$work/pairs" | median)"
 printf 'peak memory:  %s kB, baseline %s kB (medians); median ratio %s (goal <= 1.10)\n' \

@@ -24,9 +24,9 @@ add_test(NAME windows_under_wine COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-wine-te
 set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600 LABELS windows)
 
 # The Windows package that scripts/build-windows.sh writes into dist/, under Wine in Xvfb: the
-# window, the command line (its CSV output compared byte for byte with this build's), the
-# installer. Asked for by -DQUINDLE_WINDOWS_PACKAGE_TESTS=ON after that script has run (.ci/run
-# does both), as the package takes minutes to build.
+# window, the command line (its CSV output compared byte for byte with this build's), a member
+# list converted from the window, the installer. Asked for by -DQUINDLE_WINDOWS_PACKAGE_TESTS=ON
+# after that script has run (.ci/run does both), as the package takes minutes to build.
 option(QUINDLE_WINDOWS_PACKAGE_TESTS "With the Wine tests: test the Windows zip and installer in dist/ (made by scripts/build-windows.sh)" OFF)
 if(QUINDLE_WINDOWS_PACKAGE_TESTS)
     set(QUINDLE_WINDOWS_DIST ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where scripts/build-windows.sh wrote the Windows zip and installer")
@@ -38,5 +38,7 @@ if(QUINDLE_WINDOWS_PACKAGE_TESTS)
         COMMAND bash ${_windowsPackageTests}/cli_wine.sh ${_windowsPackage}.zip $<TARGET_FILE:quindle-iban> ${PROJECT_SOURCE_DIR}/cli/tests/data
             ${PROJECT_SOURCE_DIR}/bankdata/tests/fixtures)
     add_test(NAME windows_installer COMMAND bash ${_windowsPackageTests}/installer_wine.sh ${_windowsPackage}-setup.exe ${QUINDLE_VERSION_TEXT})
-    set_tests_properties(windows_window windows_cli windows_installer PROPERTIES LABELS windows TIMEOUT 600)
+    # A member list given to quindle.exe, as Windows passes a file dropped on it or opened with it.
+    add_test(NAME windows_conversion COMMAND bash ${_windowsPackageTests}/conversion_wine.sh ${_windowsPackage}.zip ${PROJECT_SOURCE_DIR}/cli/tests/data)
+    set_tests_properties(windows_window windows_cli windows_installer windows_conversion PROPERTIES LABELS windows TIMEOUT 600)
 endif()

@@ -17,7 +17,7 @@ if [ "${1:-run}" = test ]; then
     # program hands the clipboard as it ends; the Orca screen reader on its own session and
     # accessibility buses, speaking through speech-dispatcher into a file.
     packages+=(libgtest-dev googletest xvfb xauth xdotool xclip weston xfce4-clipman
-        orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus-daemon dbus-bin
+        orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core python3-pyatspi dbus-daemon dbus-bin
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
         clang libclang-rt-14-dev
         desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin icoutils

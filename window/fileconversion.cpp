@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QMessageBox>
@@ -154,7 +155,9 @@ void FileConversion::showResult(const conversion::Summary &counted)
     summary->setObjectName(QStringLiteral("summary"));
     summary->setReadOnly(true);
     summary->setAccessibleName(german ? QStringLiteral("Zusammenfassung") : QStringLiteral("Summary"));
-    summary->setMinimumSize(460, 220);
+    // Measured in the user's font, so that most problem rows fit on one line at any text size.
+    const QFontMetrics metrics = summary->fontMetrics();
+    summary->setMinimumSize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 16);
     layout->addWidget(summary);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(german ? QStringLiteral("Schließen") : QStringLiteral("Close"));

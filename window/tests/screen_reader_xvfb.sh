@@ -30,16 +30,7 @@ EOF
 printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
 
 start_xvfb "$work" -screen 0 1024x768x24 || fail "no X server"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-helpers="$helpers $!"
-for _ in $(seq 50); do
-    [ -s "$work/bus" ] && break
-    sleep 0.1
-done
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-helpers="$helpers $!"
+start_accessibility_buses
 # speech-dispatcher, started by Orca, ends with the session: its process id is in its runtime folder.
 stop_speech() {
     local pid

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that run the built program in a private X server: a throwaway folder $work
 # with the user's HOME and runtime folder in it, the C locale and the X platform; fail MESSAGE;
-# start_program (the program $quindle, its window in $window), and from scripts/xvfb.sh
+# start_program (the program $quindle, its window in $window), start_accessibility_buses, and from
+# scripts/xvfb.sh
 # clipboard_after [KEY], clear_clipboard and expect_end [WHAT]; and at the end the end of $program and
 # of the processes in $helpers, of the X server (start_xvfb) and of the folder.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
@@ -35,4 +36,19 @@ start_program() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindle') || fail "no window appeared"
     window=$(echo "$window" | head -n 1)
     xdotool windowfocus --sync "$window"
+}
+
+# Starts a session bus and an accessibility bus of the test's own (their processes in $helpers),
+# which the programs started after it speak to.
+start_accessibility_buses() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    helpers="$helpers $!"
+    for _ in $(seq 50); do
+        [ -s "$work/bus" ] && break
+        sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+    helpers="$helpers $!"
 }
