@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     const QString target = QString::fromLocal8Bit(argv[2]);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    FileConversion::setTargetQuestion([target](QWidget *, const QString &) { return target; });
+    FileConversion::setTargetQuestion([target](QWidget *, const QString &, const QString &) { return target; });
 
     frmMain window([] { return std::u16string(u"en"); });
     window.show();

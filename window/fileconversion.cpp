@@ -26,8 +26,8 @@
 namespace
 {
 
-FileConversion::TargetQuestion targetQuestion = [](QWidget *parent, const QString &proposed) {
-    return QFileDialog::getSaveFileName(parent, QString(), proposed, QStringLiteral("CSV (*.csv *.txt);;* (*)"));
+FileConversion::TargetQuestion targetQuestion = [](QWidget *parent, const QString &title, const QString &proposed) {
+    return QFileDialog::getSaveFileName(parent, title, proposed, QStringLiteral("CSV (*.csv *.txt);;* (*)"));
 };
 
 QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -55,7 +55,8 @@ void FileConversion::setTargetQuestion(TargetQuestion question) { targetQuestion
 void FileConversion::start()
 {
     const QString proposed = fromUtf8(conversion::proposedTarget(m_input.toStdString()));
-    m_target = targetQuestion(m_parent, proposed);
+    const bool german = m_language == account::Language::German;
+    m_target = targetQuestion(m_parent, german ? QStringLiteral("Umgewandelte Datei speichern") : QStringLiteral("Save the converted file"), proposed);
     if (m_target.isEmpty()) {
         Q_EMIT finished(false, {});
         deleteLater();
@@ -87,6 +88,7 @@ void FileConversion::start()
                 fromUtf8(result.error), QMessageBox::Close, m_parent);
             box->setObjectName(QStringLiteral("conversionFailed"));
             box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setAttribute(Qt::WA_WindowPropagation); // the window's font
             box->open();
             deleteLater();
             return;
@@ -112,6 +114,7 @@ void FileConversion::showProgress()
                                             : QStringLiteral("Converting %1 …").arg(QFileInfo(m_input).fileName()),
         german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"), 0, 100, m_parent);
     m_progress->setObjectName(QStringLiteral("conversionProgress"));
+    m_progress->setAttribute(Qt::WA_WindowPropagation); // the window's font
     m_progress->setWindowTitle(QStringLiteral("Quindle"));
     m_progress->setWindowModality(Qt::WindowModal);
     // Only a file that takes longer than a moment shows it.
@@ -145,6 +148,7 @@ void FileConversion::showResult(const conversion::Summary &counted)
     auto *dialog = new QDialog(m_parent);
     dialog->setObjectName(QStringLiteral("conversionSummary"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_WindowPropagation); // the window's font
     dialog->setWindowTitle(german ? QStringLiteral("Quindle – Umgewandelt") : QStringLiteral("Quindle – Converted"));
     auto *layout = new QVBoxLayout(dialog);
     auto *heading = new QLabel((german ? QStringLiteral("Geschrieben: %1") : QStringLiteral("Written: %1")).arg(QDir::toNativeSeparators(m_target)));

@@ -35,8 +35,9 @@ class FileConversion : public QObject
     Q_OBJECT
 
 public:
-    // Asks for the result's name, proposing "proposed"; returns an empty name when the user cancels.
-    using TargetQuestion = std::function<QString(QWidget *parent, const QString &proposed)>;
+    // Asks for the result's name in a dialog titled "title", proposing "proposed"; returns an empty
+    // name when the user cancels.
+    using TargetQuestion = std::function<QString(QWidget *parent, const QString &title, const QString &proposed)>;
 
     // Converts "input" with the bank data "bankData" (the built-in data where it holds no file),
     // judged on "today" (YYYY-MM-DD), in "language", with dialogs over "parent".

@@ -72,7 +72,7 @@ void FileConversionTest::initTestCase()
 void FileConversionTest::init()
 {
     m_work = std::make_unique<QTemporaryDir>();
-    FileConversion::setTargetQuestion([](QWidget *, const QString &proposed) { return proposed; });
+    FileConversion::setTargetQuestion([](QWidget *, const QString &, const QString &proposed) { return proposed; });
     m_window = std::make_unique<frmMain>([] { return std::u16string(u"de-DE"); });
     m_window->setToday(QDate(2026, 12, 13));
     m_window->show();

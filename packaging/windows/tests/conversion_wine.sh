@@ -24,18 +24,9 @@ members=$("$wine" winepath -w "$lists/Mitglieder.csv" 2>/dev/null | tr -d '\r')
 
 "$wine" "$exe" "$members" >>"$work/quindle.log" 2>&1 &
 program=$!
-# The save dialog is Windows' own, without a title (none is asked for): the program's other
-# window. Its name box holds the proposed name and has the focus.
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quindle' | head -n 1) || fail "no window appeared"
-dialog=
-for _ in $(seq 100); do
-    for candidate in $(xdotool search --onlyvisible --class '^quindle\.exe$' 2>/dev/null); do
-        [ "$candidate" != "$main" ] && [ -z "$(xdotool getwindowname "$candidate" 2>/dev/null)" ] && dialog=$candidate
-    done
-    [ -n "$dialog" ] && break
-    sleep 0.2
-done
-[ -n "$dialog" ] || fail "no save dialog appeared"
+# The save dialog is Windows' own, titled by the program; its name box holds the proposed name and
+# has the focus.
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Umgewandelte Datei speichern' | head -n 1) || fail "no save dialog appeared"
 xdotool windowfocus --sync "$dialog"
 sleep 0.5
 xdotool key Return
