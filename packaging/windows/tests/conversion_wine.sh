@@ -24,6 +24,7 @@ members=$("$wine" winepath -w "$lists/Mitglieder.csv" 2>/dev/null | tr -d '\r')
 
 "$wine" "$exe" "$members" >>"$work/quindle.log" 2>&1 &
 program=$!
+main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quindle' | head -n 1) || fail "no window appeared"
 # The save dialog is Windows' own, titled by the program; its name box holds the proposed name and
 # has the focus.
 dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Umgewandelte Datei speichern' | head -n 1) || fail "no save dialog appeared"
@@ -31,7 +32,7 @@ xdotool windowfocus --sync "$dialog"
 sleep 0.5
 xdotool key Return
 
-summary=$(timeout 30 xdotool search --sync --onlyvisible --name 'Umgewandelt' | head -n 1) || fail "no summary appeared"
+summary=$(timeout 30 xdotool search --sync --onlyvisible --name 'Umgewandelt$' | head -n 1) || fail "no summary appeared"
 [ -f "$lists/Mitglieder-iban.csv" ] || fail "no Mitglieder-iban.csv beside the list: $(ls "$lists")"
 "$wine" "$commandLine" --csv "$members" >"$work/expected.csv" 2>/dev/null || [ $? = 1 ] # 1: a row without an IBAN
 cmp "$work/expected.csv" "$lists/Mitglieder-iban.csv" || fail "the file differs from quindle-iban.exe --csv's"
