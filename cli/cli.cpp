@@ -85,7 +85,7 @@ int convertCsv(const Options &options, const bankdata::Table &table, Io &io)
     const conversion::Input input { standardInput ? std::string() : options.file, io.input, io.inputSize, standardInput ? io.inputFile : std::nullopt };
     // The CSV data to standard output: the file's bytes, or text for a console (Windows).
     settings.outputIsText = io.dataIsText && options.outputFile.empty();
-    const conversion::Output output { options.outputFile, io.data ? io.data : io.out, io.outputFile, io.outFailure.get() };
+    const conversion::Output output { options.outputFile, io.data ? io.data : io.out, io.outputFile, io.outFailure.get(), true };
     ProgressLine progress(io, language == account::Language::German);
     const conversion::Result result
         = conversion::convertFile(table, input, output, settings, [&progress](std::uint64_t rows, std::uint64_t bytes, std::uint64_t size) {

@@ -456,6 +456,9 @@ Result convert(const bankdata::Table &table, const Source &input, std::uint64_t 
     }
     if (status != CsvReader::Status::End)
         return finished(readFailure(status));
+    // A stop asked for after the last question is a stop too: the target must not be replaced.
+    if (progress && !progress(summary.rows, bytesRead, inputSize))
+        return { Result::Status::Cancelled, {}, {} };
     summary.dataOutdated = rows.data().outdated() && summary.rows > 0;
     result = finished(std::move(result));
     result.summary.replaced = encoder ? encoder->replaced() : 0;
@@ -526,7 +529,7 @@ Result convertFile(const bankdata::Table &table, const Input &input, const Outpu
     if (isWriteProtected(output.path))
         return failed(
             quoted + (german ? " ist schreibgesch\u00fctzt: keine Berechtigung, die Datei zu \u00e4ndern" : " is write-protected: no permission to change it"));
-    OutputFile target(output.path);
+    OutputFile target(output.path, output.removeOnSignals);
     if (target.error())
         return failed((german ? "neben " + quoted + " l\u00e4sst sich keine Datei anlegen: " : "cannot create a file beside " + quoted + ": ")
             + fileCauseText(target.error(), language));

@@ -106,6 +106,7 @@ struct Output {
     Sink sink;
     std::optional<FileId> file; // the sink's file when it is a regular one
     const FileError *sinkFailure = nullptr; // why the sink failed, when it can tell
+    bool removeOnSignals = false; // a program stopped by a signal (Ctrl-C, kill) leaves no temporary file
 };
 
 // Converts "input" into "output": a file named is judged by all of its bytes for its encoding, the

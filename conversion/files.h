@@ -86,8 +86,10 @@ private:
 class OutputFile
 {
 public:
-    // Creates the temporary file beside "target"; `error` says when it cannot be.
-    explicit OutputFile(std::string target);
+    // Creates the temporary file beside "target"; `error` says when it cannot be. With
+    // "removeOnSignals" a signal that stops the program (Ctrl-C, a closed terminal, kill) removes
+    // it first; a program with handlers of its own for them (the window) leaves that unset.
+    explicit OutputFile(std::string target, bool removeOnSignals = false);
     // Removes the temporary file unless it was committed.
     ~OutputFile();
     OutputFile(const OutputFile &) = delete;
@@ -107,6 +109,7 @@ private:
     std::string m_temporary;
     int m_file = -1;
     bool m_committed = false;
+    bool m_removeOnSignals = false;
     FileError m_error;
 };
 

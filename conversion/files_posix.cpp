@@ -170,8 +170,9 @@ bool isOtherThanFile(const std::string &path)
 
 bool isWriteProtected(const std::string &path) { return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0; }
 
-OutputFile::OutputFile(std::string target)
+OutputFile::OutputFile(std::string target, bool removeOnSignals)
     : m_target(std::move(target))
+    , m_removeOnSignals(removeOnSignals)
 {
     // A symbolic link is followed: the file it names is replaced, and the link stays a link.
     std::error_code error;
@@ -189,7 +190,8 @@ OutputFile::OutputFile(std::string target)
         m_temporary.clear();
         return;
     }
-    removeTemporaryFileOnSignals(m_temporary.c_str());
+    if (m_removeOnSignals)
+        removeTemporaryFileOnSignals(m_temporary.c_str());
     // The permissions of the file it replaces, or those of a new file.
     struct stat status {
     };
@@ -209,7 +211,8 @@ OutputFile::~OutputFile()
     // Removed before the signals forget it, so that no moment leaves it behind.
     if (!m_committed && !m_temporary.empty())
         ::unlink(m_temporary.c_str());
-    temporaryFile = nullptr;
+    if (m_removeOnSignals)
+        temporaryFile = nullptr;
 }
 
 Sink OutputFile::sink() { return systemFileSink(m_file, &m_error); }
@@ -220,11 +223,14 @@ bool OutputFile::commit()
     m_file = -1;
     // The data reaches the disk before it replaces the old file, and the folder's new entry after:
     // a power cut leaves the old file or the new one, never an empty one.
-    if (::fsync(file) != 0 || ::close(file) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        m_error = lastFileError();
+    const bool synced = ::fsync(file) == 0;
+    const FileError syncError = synced ? FileError() : lastFileError();
+    if (::close(file) != 0 || !synced || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        m_error = synced ? lastFileError() : syncError;
         return false;
     }
-    temporaryFile = nullptr;
+    if (m_removeOnSignals)
+        temporaryFile = nullptr;
     m_committed = true;
     const std::string folder = std::filesystem::path(m_target).parent_path().string();
     if (const int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {

@@ -214,8 +214,9 @@ bool isWriteProtected(const std::string &path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-OutputFile::OutputFile(std::string target)
+OutputFile::OutputFile(std::string target, bool removeOnSignals)
     : m_target(std::move(target))
+    , m_removeOnSignals(removeOnSignals)
 {
     // Beside the target, so that the move that replaces it stays on one volume; the process's
     // number and a counter make the name unique.
@@ -228,8 +229,10 @@ OutputFile::OutputFile(std::string target)
         if (file != INVALID_HANDLE_VALUE) {
             m_file = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), 0);
             m_temporary = toUtf8(temporary.wstring());
-            setTemporaryFile(temporary.wstring());
-            ::SetConsoleCtrlHandler(removeTemporaryFile, TRUE);
+            if (m_removeOnSignals) {
+                setTemporaryFile(temporary.wstring());
+                ::SetConsoleCtrlHandler(removeTemporaryFile, TRUE);
+            }
             return;
         }
         error = ::GetLastError();
@@ -243,7 +246,8 @@ OutputFile::~OutputFile()
         ::_close(m_file);
     if (!m_committed && !m_temporary.empty())
         ::DeleteFileW(toUtf16(m_temporary).c_str());
-    setTemporaryFile({});
+    if (m_removeOnSignals)
+        setTemporaryFile({});
 }
 
 Sink OutputFile::sink() { return handleSink(reinterpret_cast<HANDLE>(::_get_osfhandle(m_file)), &m_error); }

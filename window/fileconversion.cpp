@@ -72,8 +72,11 @@ void FileConversion::start()
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         if (m_progressTimer)
             m_progressTimer->stop();
-        if (m_progress)
-            m_progress->reset();
+        if (m_progress) {
+            m_progress->close();
+            m_progress->deleteLater();
+            m_progress = nullptr;
+        }
         const conversion::Result result = watcher->result();
         watcher->deleteLater();
         const bool converted = result.status == conversion::Result::Status::Converted;

@@ -43,6 +43,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -342,6 +343,14 @@ void frmMain::setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
 void frmMain::convertFile(const QString &path)
 {
+    // With the bank data the command line would use: a file given at start waits for the data
+    // folders' reading.
+    if (m_bankDataReadings == 0 || m_bankDataPending) {
+        m_fileToConvert = path;
+        if (m_bankDataReadings == 0)
+            loadUserBankData();
+        return;
+    }
     auto *conversion = new FileConversion(this, path, m_bankData, m_data.today(), m_language);
     conversion->start();
 }
@@ -629,18 +638,22 @@ void frmMain::loadUserBankData()
     auto *watcher = new QFutureWatcher<std::shared_ptr<const bankdata::BankData>>(this);
     // Only the last reading counts: an earlier one judged the files on an earlier day.
     const int reading = ++m_bankDataReadings;
+    m_bankDataPending = true;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, reading] {
         watcher->deleteLater();
         if (reading != m_bankDataReadings)
             return;
+        m_bankDataPending = false;
         m_bankData = watcher->result();
-        if (!m_bankData->file && m_bankData->notUsed.empty() && &m_data.table() == &bankdata::Table::builtIn())
-            return;
-        m_data = account::DatedTable(m_bankData->table(bankdata::Table::builtIn()), m_data.today());
-        m_session.setData(m_data);
-        m_bankLineStale = true; // the bank's tool tip names the data anew
-        if (isVisible())
-            Calc();
+        if (m_bankData->file || !m_bankData->notUsed.empty() || &m_data.table() != &bankdata::Table::builtIn()) {
+            m_data = account::DatedTable(m_bankData->table(bankdata::Table::builtIn()), m_data.today());
+            m_session.setData(m_data);
+            m_bankLineStale = true; // the bank's tool tip names the data anew
+            if (isVisible())
+                Calc();
+        }
+        if (!m_fileToConvert.isEmpty())
+            convertFile(std::exchange(m_fileToConvert, QString()));
     });
     watcher->setFuture(QtConcurrent::run([today = m_data.today()]() {
         // The same folders as the command line's (bankdata::dataFolders).

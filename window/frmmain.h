@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QString>
 #include <QStringList>
 
 #include "account.h"
@@ -139,6 +140,8 @@ private:
     // From the data folders once read; until then the built-in data alone.
     std::shared_ptr<const bankdata::BankData> m_bankData;
     int m_bankDataReadings = 0; // the readings of the data folders begun
+    bool m_bankDataPending = false; // the last reading has not finished
+    QString m_fileToConvert; // a file to convert once the data folders are read
     account::Language m_language = account::Language::German;
     // The table and the day on which its age is judged, made anew when either changes.
     account::DatedTable m_data { bankdata::Table::builtIn(), QDate::currentDate().toString(Qt::ISODate).toStdString() };

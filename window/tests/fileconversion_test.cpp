@@ -42,6 +42,7 @@ private Q_SLOTS:
     void droppedFileComesOutAsOnTheCommandLine();
     void refusedFileSaysWhyInTheCommandLinesWords();
     void cancelLeavesNothingBehind();
+    void fileGivenAtStartUsesTheUsersBankFile();
 
 private:
     // Returns the top-level widget named "name" once it shows, else nullptr.
@@ -171,6 +172,26 @@ void FileConversionTest::cancelLeavesNothingBehind()
     writer.join();
     QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(QDir(m_work->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList { QStringLiteral("mitglieder.csv") });
+}
+
+// As "quindle FILE" converts at once: with the bank file of the user's data folder, as
+// quindle-iban would, not with the built-in data before the folder is read.
+void FileConversionTest::fileGivenAtStartUsesTheUsersBankFile()
+{
+    const QString folder = m_home.filePath(QStringLiteral("Kestmoor/Quindle"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString bankFile = folder + QStringLiteral("/blz_2026_12_08.txt");
+    QVERIFY(QFile::copy(QStringLiteral(BANKDATA_FIXTURES "/blz_2026_12_08_current.txt"), bankFile));
+    // 23040022 is built in, but not in the user's file.
+    const QString input = write(QStringLiteral("liste.csv"), "BLZ;Konto\n23040022;104414\n");
+    m_window = std::make_unique<frmMain>([] { return std::u16string(u"de-DE"); });
+    m_window->convertFile(input);
+    m_window->show();
+    QDialog *summary = nullptr;
+    QTRY_VERIFY((summary = shown<QDialog>("conversionSummary")) != nullptr);
+    const QString text = summary->findChild<QPlainTextEdit *>(QStringLiteral("summary"))->toPlainText();
+    QFile::remove(bankFile);
+    QVERIFY2(text.contains(QStringLiteral("IBANs gebildet: 0\n")) && text.contains(QStringLiteral("Bankleitzahl unbekannt")), qPrintable(text));
 }
 
 QTEST_MAIN(FileConversionTest)
