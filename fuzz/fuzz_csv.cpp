@@ -104,6 +104,18 @@ std::vector<Record> referenceRecords(std::string_view text, char separator, std:
     return records;
 }
 
+// Returns whether the header field "name" names a note column, which keeps the user's text and
+// adds the program's notes after it.
+bool isNoteColumn(const std::string &name)
+{
+    std::string comparable;
+    for (const char c : name) {
+        if (c != ' ' && c != '\t' && c != '.' && c != '-' && c != '"')
+            comparable += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    return comparable == "hinweis" || comparable == "note";
+}
+
 conversion::Source pieces(const std::string &text, std::size_t piece)
 {
     return [&text, piece, at = std::size_t(0)](char *buffer, std::size_t size) mutable {
@@ -235,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // A short row is filled up to the header's width; the added columns follow, then its further fields.
         FUZZ_CHECK(out.size() == std::max(in.size(), width) + added);
         for (std::size_t i = 0; i < std::min(in.size(), width); ++i)
-            FUZZ_CHECK(out[i] == in[i] || in[i].empty() || in[i] == "\"\"");
+            FUZZ_CHECK(out[i] == in[i] || in[i].empty() || in[i] == "\"\"" || (!noHeader && isNoteColumn(records[header].fields[i])));
         for (std::size_t i = width; i < in.size(); ++i)
             FUZZ_CHECK(out[i + added] == in[i]);
     }
