@@ -28,11 +28,16 @@ main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quindle' | head -
 # The save dialog is Windows' own, titled by the program; its name box holds the proposed name and
 # has the focus.
 dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Umgewandelte Datei speichern' | head -n 1) || fail "no save dialog appeared"
-xdotool windowfocus --sync "$dialog"
-sleep 0.5
-xdotool key Return
-
-summary=$(timeout 30 xdotool search --sync --onlyvisible --name 'Umgewandelt$' | head -n 1) || fail "no summary appeared"
+# Enter on the proposed name, again while the dialog is still there (a dialog that has just
+# appeared may not take a key yet).
+summary=
+for _ in $(seq 6); do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    sleep 0.5
+    xdotool key Return
+    summary=$(timeout 8 xdotool search --sync --onlyvisible --name 'Umgewandelt$' 2>/dev/null | head -n 1) && break
+done
+[ -n "$summary" ] || fail "no summary appeared"
 [ -f "$lists/Mitglieder-iban.csv" ] || fail "no Mitglieder-iban.csv beside the list: $(ls "$lists")"
 "$wine" "$commandLine" --csv "$members" >"$work/expected.csv" 2>/dev/null || [ $? = 1 ] # 1: a row without an IBAN
 cmp "$work/expected.csv" "$lists/Mitglieder-iban.csv" || fail "the file differs from quindle-iban.exe --csv's"
