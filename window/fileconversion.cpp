@@ -45,6 +45,7 @@ FileConversion::FileConversion(
     , m_bankData(std::move(bankData))
     , m_today(std::move(today))
     , m_language(language)
+    , m_german(language == account::Language::German)
 {
 }
 
@@ -55,8 +56,7 @@ void FileConversion::setTargetQuestion(TargetQuestion question) { targetQuestion
 void FileConversion::start()
 {
     const QString proposed = fromUtf8(conversion::proposedTarget(m_input.toStdString()));
-    const bool german = m_language == account::Language::German;
-    m_target = targetQuestion(m_parent, german ? QStringLiteral("Umgewandelte Datei speichern") : QStringLiteral("Save the converted file"), proposed);
+    m_target = targetQuestion(m_parent, m_german ? QStringLiteral("Umgewandelte Datei speichern") : QStringLiteral("Save the converted file"), proposed);
     if (m_target.isEmpty()) {
         Q_EMIT finished(false, {});
         deleteLater();
@@ -86,8 +86,7 @@ void FileConversion::start()
             return;
         }
         if (!converted) {
-            const bool german = m_language == account::Language::German;
-            auto *box = new QMessageBox(QMessageBox::Warning, german ? QStringLiteral("Quindle – Umwandeln") : QStringLiteral("Quindle – Convert"),
+            auto *box = new QMessageBox(QMessageBox::Warning, m_german ? QStringLiteral("Quindle – Umwandeln") : QStringLiteral("Quindle – Convert"),
                 fromUtf8(result.error), QMessageBox::Close, m_parent);
             box->setObjectName(QStringLiteral("conversionFailed"));
             box->setAttribute(Qt::WA_DeleteOnClose);
@@ -112,10 +111,9 @@ void FileConversion::start()
 
 void FileConversion::showProgress()
 {
-    const bool german = m_language == account::Language::German;
-    m_progress = new QProgressDialog(german ? QStringLiteral("%1 wird umgewandelt …").arg(QFileInfo(m_input).fileName())
-                                            : QStringLiteral("Converting %1 …").arg(QFileInfo(m_input).fileName()),
-        german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"), 0, 100, m_parent);
+    m_progress = new QProgressDialog(m_german ? QStringLiteral("%1 wird umgewandelt …").arg(QFileInfo(m_input).fileName())
+                                              : QStringLiteral("Converting %1 …").arg(QFileInfo(m_input).fileName()),
+        m_german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"), 0, 100, m_parent);
     m_progress->setObjectName(QStringLiteral("conversionProgress"));
     m_progress->setAttribute(Qt::WA_WindowPropagation); // the window's font
     m_progress->setWindowTitle(QStringLiteral("Quindle"));
@@ -127,9 +125,8 @@ void FileConversion::showProgress()
     connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancelled->store(true); });
     m_progressTimer = new QTimer(this);
     connect(m_progressTimer, &QTimer::timeout, this, [this] {
-        const bool german = m_language == account::Language::German;
         m_progress->setValue(m_percent->load());
-        m_progress->setLabelText((german ? QStringLiteral("%1 wird umgewandelt: %2 Zeilen") : QStringLiteral("Converting %1: %2 rows"))
+        m_progress->setLabelText((m_german ? QStringLiteral("%1 wird umgewandelt: %2 Zeilen") : QStringLiteral("Converting %1: %2 rows"))
                                      .arg(QFileInfo(m_input).fileName())
                                      .arg(m_rows->load()));
     });
@@ -140,35 +137,34 @@ const bankdata::Table &FileConversion::table() const { return m_bankData ? m_ban
 
 void FileConversion::showResult(const conversion::Summary &counted)
 {
-    const bool german = m_language == account::Language::German;
     QString text = fromUtf8(conversion::summaryText(counted, table(), m_language));
     if (!counted.problems.empty()) {
-        text += german ? QStringLiteral("\nZeilen, die Aufmerksamkeit brauchen:\n") : QStringLiteral("\nRows that need attention:\n");
+        text += m_german ? QStringLiteral("\nZeilen, die Aufmerksamkeit brauchen:\n") : QStringLiteral("\nRows that need attention:\n");
         for (const conversion::ProblemRow &row : counted.problems)
-            text += (german ? QStringLiteral("Zeile %1: %2\n") : QStringLiteral("line %1: %2\n")).arg(row.line).arg(fromUtf8(row.note));
+            text += (m_german ? QStringLiteral("Zeile %1: %2\n") : QStringLiteral("line %1: %2\n")).arg(row.line).arg(fromUtf8(row.note));
     }
 
     auto *dialog = new QDialog(m_parent);
     dialog->setObjectName(QStringLiteral("conversionSummary"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAttribute(Qt::WA_WindowPropagation); // the window's font
-    dialog->setWindowTitle(german ? QStringLiteral("Quindle – Umgewandelt") : QStringLiteral("Quindle – Converted"));
+    dialog->setWindowTitle(m_german ? QStringLiteral("Quindle – Umgewandelt") : QStringLiteral("Quindle – Converted"));
     auto *layout = new QVBoxLayout(dialog);
-    auto *heading = new QLabel((german ? QStringLiteral("Geschrieben: %1") : QStringLiteral("Written: %1")).arg(QDir::toNativeSeparators(m_target)));
+    auto *heading = new QLabel((m_german ? QStringLiteral("Geschrieben: %1") : QStringLiteral("Written: %1")).arg(QDir::toNativeSeparators(m_target)));
     heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
     heading->setWordWrap(true);
     layout->addWidget(heading);
     auto *summary = new QPlainTextEdit(text);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setReadOnly(true);
-    summary->setAccessibleName(german ? QStringLiteral("Zusammenfassung") : QStringLiteral("Summary"));
+    summary->setAccessibleName(m_german ? QStringLiteral("Zusammenfassung") : QStringLiteral("Summary"));
     // Measured in the user's font, so that most problem rows fit on one line at any text size.
     const QFontMetrics metrics = summary->fontMetrics();
     summary->setMinimumSize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 16);
     layout->addWidget(summary);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(german ? QStringLiteral("Schließen") : QStringLiteral("Close"));
-    QPushButton *open = buttons->addButton(german ? QStringLiteral("Ergebnis öffnen") : QStringLiteral("Open the result"), QDialogButtonBox::ActionRole);
+    buttons->button(QDialogButtonBox::Close)->setText(m_german ? QStringLiteral("Schließen") : QStringLiteral("Close"));
+    QPushButton *open = buttons->addButton(m_german ? QStringLiteral("Ergebnis öffnen") : QStringLiteral("Open the result"), QDialogButtonBox::ActionRole);
     open->setObjectName(QStringLiteral("openResult"));
     connect(open, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_target)); });
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

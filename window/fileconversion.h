@@ -67,6 +67,7 @@ private:
     const std::shared_ptr<const bankdata::BankData> m_bankData;
     const std::string m_today;
     const account::Language m_language;
+    const bool m_german; // the dialogs' words
     QProgressDialog *m_progress = nullptr;
     QTimer *m_progressTimer = nullptr;
     // Shared with the conversion's thread.
