@@ -65,6 +65,14 @@ struct RowAnswer {
     std::string_view bankName;
     std::string note;
     bool needsAttention = false;
+
+    // Empties the answer for the next row; the note keeps its memory.
+    void clear()
+    {
+        iban = bic = bankName = {};
+        note.clear();
+        needsAttention = false;
+    }
 };
 
 // Converts the rows of a file planned as "plan": answers each and writes it with its added columns.
@@ -85,7 +93,11 @@ public:
     void convert(const CsvReader &reader, Summary &summary)
     {
         ++summary.rows;
-        RowAnswer row = answer(reader, summary);
+        // One answer for every row: a note of a valid IBAN, in every row of a file of IBANs, is
+        // then not a new allocation each time.
+        RowAnswer &row = m_row;
+        row.clear();
+        answer(reader, summary, row);
         if (reader.fieldCount() > m_plan.width && furtherFieldsFilled(reader))
             addNote(
                 row.note, m_plan.language == account::Language::German ? "weitere Felder nach den neuen Spalten" : "further fields after the added columns");
@@ -118,18 +130,23 @@ private:
         summary.givenInvalid += !verdict.accepted() && !verdict.notTheBanks();
     }
 
-    RowAnswer answer(const CsvReader &reader, Summary &summary)
+    // Answers the reader's current row into the empty "row", counting it in "summary".
+    void answer(const CsvReader &reader, Summary &summary, RowAnswer &row)
     {
         const account::Language language = m_plan.language;
         if (reader.fieldCount() < m_plan.fieldsNeeded()) {
             ++summary.withoutIban;
-            return { {}, {}, {}, std::string(tooFewFieldsText(language)), true };
+            row.note = tooFewFieldsText(language);
+            row.needsAttention = true;
+            return;
         }
         const bool ibanGiven = m_plan.givenIban && !emptyField(reader.field(*m_plan.givenIban));
         if (m_plan.ibansOnly && !ibanGiven) {
             // A row of a file of IBANs without one gives no bank details at all.
             ++summary.withoutIban;
-            return { {}, {}, {}, account::noteText(account::Answer(), account::Note::NothingGiven, m_table.edition(), language), true };
+            row.note = account::noteText(account::Answer(), account::Note::NothingGiven, m_table.edition(), language);
+            row.needsAttention = true;
+            return;
         }
         if (m_plan.ibansOnly || (ibanGiven && emptyField(reader.field(m_plan.bankCode)) && emptyField(reader.field(m_plan.account)))) {
             // An IBAN alone, in a file of IBANs or in a row without bank code and account.
@@ -137,18 +154,22 @@ private:
             countGiven(verdict, summary);
             // The account of a given IBAN is checked as an account is (--warn-check).
             summary.checkWarnings += verdict.checkFailed();
-            const bankdata::Bank *bank = verdict.judged() ? verdict.answer.bankShown : nullptr;
-            RowAnswer row { {}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(), {},
-                !verdict.accepted() || verdict.checkFailed() };
+            if (const bankdata::Bank *bank = verdict.judged() ? verdict.answer.bankShown : nullptr) {
+                row.bic = bank->bic;
+                row.bankName = bank->name;
+            }
+            row.needsAttention = !verdict.accepted() || verdict.checkFailed();
             account::appendGivenIbanRowNote(row.note, verdict, m_table.edition(), language);
-            return row;
+            return;
         }
         // Without the paper forms, which the output has no column for.
         m_answer = account::answer(m_data, { "DE", cell(reader.field(m_plan.bankCode), m_bankScratch), cell(reader.field(m_plan.account), m_accountScratch) },
             account::Forms::Electronic);
         // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
-        const bankdata::Bank *bank = m_answer.bankShown;
-        RowAnswer row { {}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(), {}, false };
+        if (const bankdata::Bank *bank = m_answer.bankShown) {
+            row.bic = bank->bic;
+            row.bankName = bank->name;
+        }
         if (m_answer.withIban) {
             ++summary.formed;
             summary.changed += m_answer.has(account::Note::RuleChangedIban);
@@ -172,7 +193,6 @@ private:
             if (!mismatch.empty())
                 addNote(row.note, mismatch);
         }
-        return row;
     }
 
     // Returns whether the current row has a field beyond the header's width that holds something.
@@ -267,6 +287,7 @@ private:
     CsvWriter &m_writer;
     const std::string &m_lineEnd;
     account::Answer m_answer; // the row's answer, which the written IBAN points into
+    RowAnswer m_row;
     std::array<char, 64> m_bankScratch;
     std::array<char, 64> m_accountScratch;
     std::array<char, 64> m_ibanScratch;

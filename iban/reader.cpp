@@ -46,7 +46,7 @@ GivenIban readIban(std::string_view text)
         given.reading = Reading::WrongFormat;
     else if (!text::isDigit(electronic[2]) || !text::isDigit(electronic[3]))
         given.reading = Reading::WrongCheckDigits;
-    else if (const std::string_view digits = electronic.substr(2, 2); digits == "00" || digits == "01" || digits == "99")
+    else if (const int checkDigits = 10 * (electronic[2] - '0') + (electronic[3] - '0'); checkDigits < 2 || checkDigits > 98)
         given.reading = Reading::ImpossibleCheckDigits;
     else if (checkRemainder(electronic) != 1)
         given.reading = Reading::WrongCheckDigits;
