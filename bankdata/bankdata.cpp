@@ -7,7 +7,7 @@
 namespace bankdata
 {
 
-// Generated from data/banks.tsv and data/banks-edition.txt (generate_table.cmake).
+// Generated from data/banks.tsv and data/banks-edition.txt (banktable.cmake).
 extern const std::span<const Bank> builtInBanks;
 extern const std::span<const codeindex::Slot> builtInIndex; // the places in builtInBanks by code
 extern const Edition builtInEdition;

@@ -10,7 +10,7 @@
 
 // A hash index from bank codes (as numbers) to the place of their bank in a table: open addressing
 // with linear probing, at most half full. The built-in table's index is computed by the compiler
-// (generate_table.cmake), a table read from a file builds its own at run time, by the same code.
+// (banktable.cmake), a table read from a file builds its own at run time, by the same code.
 //
 // Why not a binary search of the sorted codes: the command line looks up a code for every row, in
 // no order, and a binary search is a chain of loads that wait for each other, where the index

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-// The IBAN rules' tables, generated at build time from data/iban-rules/*.tsv (generate_tables.cmake).
+// The IBAN rules' tables, generated at build time from data/iban-rules/*.tsv (ruletables.cmake).
 // Every table is sorted by its key (the leading fields). The keys are the numbers that the digits
 // stand for, so that a search, made for every account under a rule, compares integers rather than
 // texts. The replacements are digits of fixed width: bank codes 8, account numbers 10 (padded with

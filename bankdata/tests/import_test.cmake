@@ -2,7 +2,7 @@
 # Runs quindle-import-banks on copies of a small data folder and compares what it writes with the
 # expected files in fixtures/import/, one import after another. Every refused file leaves the data
 # folder byte for byte as it was, with no file beside the two.
-# Usage: cmake -DIMPORT=quindle-import-banks -DFIXTURES=fixtures -DGENERATOR=generate_table.cmake -DWORK=dir -P import_test.cmake
+# Usage: cmake -DIMPORT=quindle-import-banks -DFIXTURES=fixtures -DGENERATOR=generate_tables.cmake -DDESCRIPTION=banktable.cmake -DWORK=dir -P import_test.cmake
 cmake_minimum_required(VERSION 3.21)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -37,10 +37,10 @@ function(expectData expected)
         message(FATAL_ERROR "the data folder holds ${present}")
     endif()
     # The build turns the table into source without complaint.
-    execute_process(COMMAND ${CMAKE_COMMAND} -DBANKS=${WORK}/data/banks.tsv -DEDITION=${WORK}/data/banks-edition.txt -DOUTPUT=${WORK}/banktable.cpp
+    execute_process(COMMAND ${CMAKE_COMMAND} -DDESCRIPTION=${DESCRIPTION} -DBANKS=${WORK}/data/banks.tsv -DEDITION=${WORK}/data/banks-edition.txt -DOUTPUT=${WORK}/banktable.cpp
         -P "${GENERATOR}" RESULT_VARIABLE failed ERROR_VARIABLE error)
     if(failed)
-        message(FATAL_ERROR "generate_table.cmake refuses the written table: ${error}")
+        message(FATAL_ERROR "the bank table generator refuses the written table: ${error}")
     endif()
 endfunction()
 
