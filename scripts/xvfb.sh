@@ -28,6 +28,32 @@ stop_xvfb() {
     fi
 }
 
+# paste_text TEXT SELECTION XDOTOOL_ARGS... offers TEXT in SELECTION (clipboard or primary) for one
+# request, runs xdotool with the arguments that paste it, and returns once the program has taken
+# the text: a clipboard cleared before that (clipboard_after) would leave it nothing to paste.
+paste_text() {
+    local text=$1 selection=$2 log
+    shift 2
+    log=$(mktemp)
+    printf '%s' "$text" | xclip -verbose -loops 1 -selection "$selection" >"$log" 2>&1 &
+    local offer=$!
+    for _ in $(seq 100); do
+        grep -q "Waiting for .*selection request" "$log" && break
+        sleep 0.05
+    done
+    xdotool "$@"
+    for _ in $(seq 200); do
+        kill -0 "$offer" 2>/dev/null || break
+        sleep 0.05
+    done
+    rm -f "$log"
+    if kill -0 "$offer" 2>/dev/null; then
+        kill "$offer"
+        echo "nothing took the $selection's text '$text' after xdotool $*" >&2
+        return 1
+    fi
+}
+
 # Another program (xclip) takes the clipboard with an empty text; then $clipboard_settle seconds
 # pass (Wine's programs need them to notice the new owner). xclip stays to serve the text: its
 # output goes nowhere, or a $(...) around it would wait for it.

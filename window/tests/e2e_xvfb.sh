@@ -106,15 +106,13 @@ echo "third run: Delete edits, Alt with a character types nothing"
 
 # Pasting: a spreadsheet cell with its line break by Ctrl+V into the bank code box (Shift+Tab
 # selects it), then an account number with blanks from the primary selection by the middle button.
-printf '2005 0550\n' | xclip -selection clipboard 2>/dev/null
-xdotool key shift+Tab ctrl+v
+paste_text $'2005 0550\n' clipboard key shift+Tab ctrl+v || fail "no paste"
 copied=$(clipboard_after)
 [ "$copied" = "DE12200505500532013000" ] || fail "clipboard holds '$copied' after pasting a cell"
 # (Selecting all sets the primary selection: so it is emptied first, and then set.)
 xdotool key ctrl+a Delete
-printf '1501 832' | xclip -selection primary 2>/dev/null
 # The account box lies at 1590 by 480 twips in the frame, 6 by 2 pixels into the window.
-xdotool mousemove --window "$window" 150 45 click 2
+paste_text '1501 832' primary mousemove --window "$window" 150 45 click 2 || fail "no paste"
 copied=$(clipboard_after)
 [ "$copied" = "DE19200505500001501832" ] || fail "clipboard holds '$copied' after pasting the selection"
 xdotool key Escape

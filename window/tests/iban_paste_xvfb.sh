@@ -15,15 +15,13 @@ start_xvfb "$work" -screen 0 1024x768x24 || fail "no X server"
 start_program
 
 # The program starts in the bank code box. A copied line with its line break, in the paper form.
-printf 'DE89 3704 0044 0532 0130 00\n' | xclip -selection clipboard 2>/dev/null
-xdotool key ctrl+v
+paste_text $'DE89 3704 0044 0532 0130 00\n' clipboard key ctrl+v || fail "no paste"
 copied=$(clipboard_after)
 [ "$copied" = "DE89370400440532013000" ] || fail "clipboard holds '$copied' after pasting DE89 3704 0044 0532 0130 00"
 echo "Ctrl+V: the pasted IBAN is the bank's"
 
 # One digit of the account mistyped: the check digits catch it, and Enter copies nothing, twice.
-printf 'DE89370400440532013001' | xclip -selection clipboard 2>/dev/null
-xdotool key ctrl+v
+paste_text DE89370400440532013001 clipboard key ctrl+v || fail "no paste"
 copied=$(clipboard_after)
 [ -z "$copied" ] || fail "the first Enter copied '$copied' after pasting DE89370400440532013001"
 copied=$(clipboard_after)
@@ -32,8 +30,7 @@ echo "Ctrl+V: a mistyped IBAN is not turned into another"
 
 # The plain computation for a Commerzbank account, which its rule pads: the first Enter shows that
 # it is not the bank's IBAN, the second copies the bank's.
-printf 'de66230400220000104414' | xclip -selection clipboard 2>/dev/null
-xdotool key Tab shift+Insert
+paste_text de66230400220000104414 clipboard key Tab shift+Insert || fail "no paste"
 copied=$(clipboard_after)
 [ -z "$copied" ] || fail "the first Enter copied '$copied' past the warning on DE66230400220000104414"
 copied=$(clipboard_after)
@@ -41,15 +38,13 @@ copied=$(clipboard_after)
 echo "Shift+Insert: the bank's IBAN in place of the plain one, on the second Enter"
 
 # The middle button pastes the selection into the country box (3300 by 480 twips in the frame).
-printf 'DE19 2307 0700 0005 6002 00' | xclip -selection primary 2>/dev/null
-xdotool mousemove --window "$window" 245 45 click 2
+paste_text 'DE19 2307 0700 0005 6002 00' primary mousemove --window "$window" 245 45 click 2 || fail "no paste"
 copied=$(clipboard_after)
 [ "$copied" = "DE19230707000005600200" ] || fail "clipboard holds '$copied' after pasting DE19 2307 0700 0005 6002 00"
 echo "middle button: a rule's IBAN kept"
 
 # An Austrian IBAN has 20 characters: the boxes stay, and Enter copies the pasted IBAN as it is.
-printf 'AT61 1904 3002 3457 3201' | xclip -selection clipboard 2>/dev/null
-xdotool key ctrl+v
+paste_text 'AT61 1904 3002 3457 3201' clipboard key ctrl+v || fail "no paste"
 copied=$(clipboard_after)
 [ "$copied" = "AT611904300234573201" ] || fail "clipboard holds '$copied' after pasting an Austrian IBAN"
 echo "another length: copied as it is"
