@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -28,15 +27,10 @@ struct Result {
     std::string err;
 };
 
-std::string today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
-    return text;
-}
+// The day the tests run on, and the day of every file they copy: an undated file counts from its
+// own day, which must not be a day after the run's.
+constexpr const char *kDay = "2026-12-13";
+constexpr const char *kDayAsWritten = "13.12.2026";
 
 // A user's and a system's data folder of their own.
 class BankFile : public ::testing::Test
@@ -52,14 +46,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_root); }
 
-    // Copies the fixture "fixture" to "folder" as "name"; returns its path.
+    // Copies the fixture "fixture" to "folder" as "name", written at noon of the test's day (in
+    // every time zone that day); returns its path.
     static std::string put(const fs::path &folder, const char *fixture, const char *name)
     {
+        using namespace std::chrono;
         fs::copy_file(fs::path(BANKDATA_FIXTURES) / fixture, folder / name);
+        fs::last_write_time(folder / name, file_clock::from_sys(sys_seconds(sys_days(2026y / December / 13) + 12h)));
         return (folder / name).string();
     }
 
-    Result run(std::vector<std::string_view> arguments, const char *day = "2026-12-13") const
+    Result run(std::vector<std::string_view> arguments, const char *day = kDay) const
     {
         Result result {};
         cli::Io io;
@@ -88,7 +85,8 @@ TEST_F(BankFile, VersionNamesTheDataAndItsFile)
     // The Bundesbank's undated download, copied today: taken, but its day is not its edition.
     const std::string undated = put(m_user, "blz_2026_12_08_current.txt", "blz-aktuell-txt-data.txt");
     const Result result = run({ "--version" });
-    EXPECT_EQ(result.out, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank aus " + undated + ", Stand unbekannt, Datei vom " + today() + "\n");
+    EXPECT_EQ(
+        result.out, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank aus " + undated + ", Stand unbekannt, Datei vom " + kDayAsWritten + "\n");
     EXPECT_EQ(result.err, "");
 }
 
@@ -165,7 +163,7 @@ TEST_F(BankFile, CheckBankFileSaysWhetherTheFileWouldBeUsed)
         { "sound", { "--check-bank-file", download }, 0, "Bankdaten der Bundesbank vom 08.12.2026 aus " + download + "\nw\u00fcrde verwendet\n" },
         { "sound, in English", { "--english", withEquals }, 0, "Bundesbank bank data of 2026-12-08 from " + download + "\nwould be used\n" },
         { "undated", { "--check-bank-file", undated }, 0,
-            "Bankdaten der Bundesbank aus " + undated + ", Stand unbekannt, Datei vom " + today()
+            "Bankdaten der Bundesbank aus " + undated + ", Stand unbekannt, Datei vom " + kDayAsWritten
                 + "\nw\u00fcrde verwendet\nDer Dateiname nennt kein Datum: bitte den Namen der Bundesbank mit Datum behalten (etwa blz_2026_12_08.txt), "
                   "damit der Stand bekannt ist.\n" },
         { "older than the built-in data", { "--check-bank-file", older }, 1,
