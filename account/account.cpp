@@ -65,8 +65,9 @@ std::optional<Note> accountProblem(std::string_view accountNumber)
     return std::nullopt;
 }
 
-// Answers for the German bank code "bankCode" and account number "accountNumber" into "a".
-void answerGerman(Answer &a, const DatedTable &data, std::string_view bankCode, std::string_view accountNumber, Forms forms)
+// Answers for the German bank code "bankCode" and account number "accountNumber" into "a"; when
+// "ibanHeld", as `givenIbanAnswer` does.
+void answerGerman(Answer &a, const DatedTable &data, std::string_view bankCode, std::string_view accountNumber, Forms forms, bool ibanHeld = false)
 {
     const bool paper = forms == Forms::ElectronicAndPaper;
     const auto bankNotes = [&] {
@@ -110,7 +111,7 @@ void answerGerman(Answer &a, const DatedTable &data, std::string_view bankCode, 
     a.refusal = outcome.refusal;
     // The note of a rule that changed the IBAN quotes the plain IBAN's paper form.
     const bool changed = outcome.formed && outcome.changed;
-    if (forms != Forms::NoneUnlessChanged || changed)
+    if (!ibanHeld || changed)
         writeIban("DE", bankCode, accountNumber, paper || changed, a.plainIban, a.plainPaper);
     if (!outcome.formed) {
         addNote(a, Note::NoIban);
@@ -120,7 +121,7 @@ void answerGerman(Answer &a, const DatedTable &data, std::string_view bankCode, 
     a.withIban = true;
     if (outcome.changed)
         writeIban("DE", view(outcome.bankCode), view(outcome.accountNumber), paper, a.iban, a.paper);
-    else if (forms != Forms::NoneUnlessChanged) {
+    else if (!ibanHeld) {
         a.iban = a.plainIban;
         a.paper = a.plainPaper;
     }
@@ -209,6 +210,14 @@ Answer germanAnswer(const DatedTable &data, std::string_view bankCode, std::stri
     Answer a;
     a.country = { 'D', 'E' };
     answerGerman(a, data, bankCode, accountNumber, forms);
+    return a;
+}
+
+Answer givenIbanAnswer(const DatedTable &data, std::string_view bankCode, std::string_view accountNumber)
+{
+    Answer a;
+    a.country = { 'D', 'E' };
+    answerGerman(a, data, bankCode, accountNumber, Forms::Electronic, true);
     return a;
 }
 

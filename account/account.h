@@ -142,9 +142,6 @@ struct Answer {
 enum class Forms {
     ElectronicAndPaper,
     Electronic, // the paper forms left empty, except plainPaper when a rule changed the IBAN (its note quotes it)
-    // For a German account whose plain IBAN the caller holds (a given IBAN): no IBAN written unless
-    // a rule changed it, when both forms of the plain IBAN are (its note quotes it); "iban" stays empty.
-    NoneUnlessChanged,
 };
 
 // Answers for what "given" holds, with the bank data and day of "data", with the IBANs in the

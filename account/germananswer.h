@@ -11,4 +11,10 @@ namespace account
 
 Answer germanAnswer(const DatedTable &data, std::string_view bankCode, std::string_view accountNumber, Forms forms = Forms::ElectronicAndPaper);
 
+// The answer for the account of a valid German IBAN that the caller holds: as `germanAnswer` in the
+// electronic form, but that IBAN is not written again ("iban" and "plainIban" stay empty) unless a
+// rule changes it, when both forms of the plain one are, which its note quotes. Writing it again
+// would cost a file of IBANs a tenth of its pace.
+Answer givenIbanAnswer(const DatedTable &data, std::string_view bankCode, std::string_view accountNumber);
+
 } // namespace account

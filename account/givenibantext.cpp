@@ -53,43 +53,19 @@ std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language langua
     return details;
 }
 
-void appendGivenIbanRowNote(std::string &note, const IbanVerdict &verdict, const bankdata::Edition &edition, Language language)
+std::string givenIbanVerdictText(const IbanVerdict &verdict, Language language)
 {
-    appendGivenIbanVerdictText(note, verdict, language);
-    // Most accounts have no note: their rows skip joining none.
-    if (verdict.bankIban == BankIban::Same && !verdict.answer.noteList().empty()) {
-        const std::string accountNotes = joinedNotes(verdict.answer, edition, language, false);
-        if (!accountNotes.empty()) {
-            note += noteSeparator;
-            note += accountNotes;
-        }
-    }
-}
-
-std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer &formed, Language language)
-{
-    if (!verdict.accepted())
-        return givenIbanVerdictText(verdict, language);
-    if (!differsFromAccount(verdict, formed))
-        return {};
-    std::string text
-        = language == Language::German ? "IBAN passt nicht zu BLZ und Konto, diese ergeben " : "IBAN does not match the bank code and account, which give ";
-    text.append(formed.iban.data(), formed.iban.size());
-    return text;
-}
-
-void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, Language language)
-{
+    std::string text;
     const bool german = language == Language::German;
     const iban::GivenIban &given = verdict.given;
     const std::string_view countryCode = given.electronic().substr(0, 2);
     switch (given.reading) {
     case iban::Reading::NotAnIban:
         text += german ? "Keine IBAN: 15 bis 34 Buchstaben und Ziffern erwartet" : "Not an IBAN: 15 to 34 letters and digits expected";
-        return;
+        return text;
     case iban::Reading::UnknownCountry:
-        appendNoIbanCountry(text, countryCode, language);
-        return;
+        text += noIbanCountryText(countryCode, language);
+        return text;
     case iban::Reading::WrongLength:
         text += german ? "IBANs aus " : "IBANs from ";
         text += countryCode;
@@ -97,7 +73,7 @@ void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, L
         text += std::to_string(given.country->length);
         text += german ? " Stellen, diese hat " : " characters, this one has ";
         text += std::to_string(given.length);
-        return;
+        return text;
     case iban::Reading::WrongFormat: {
         const std::size_t misfit = iban::firstMisfit(*given.country, given.bban());
         const bool wantsDigit = given.country->bbanClasses[misfit] == 'n';
@@ -109,16 +85,16 @@ void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, L
             text += wantsDigit ? " muss eine Ziffer sein" : " muss ein Buchstabe sein";
         else
             text += wantsDigit ? " must be a digit" : " must be a letter";
-        return;
+        return text;
     }
     case iban::Reading::ImpossibleCheckDigits:
         text += german ? "Pr\u00fcfziffer " : "Check digits ";
         text += given.electronic().substr(2, 2);
         text += german ? " gibt es in keiner IBAN (nur 02 bis 98)" : " occur in no IBAN (only 02 to 98)";
-        return;
+        return text;
     case iban::Reading::WrongCheckDigits:
         text += german ? "Pr\u00fcfziffer der IBAN falsch" : "IBAN check digits wrong";
-        return;
+        return text;
     case iban::Reading::Valid:
         break;
     }
@@ -129,7 +105,7 @@ void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, L
         text += german ? "Bankleitzahl " : "Bank code ";
         text += given.electronic().substr(4, 8);
         text += german ? " unbekannt" : " unknown";
-        return;
+        return text;
     case BankIban::Other:
         text += german ? "Nicht die IBAN der Bank: Die Bank bildet f\u00fcr dieses Konto " : "Not the bank's IBAN: the bank forms ";
         text.append(a.paper.data(), a.paper.size());
@@ -138,7 +114,7 @@ void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, L
         text += german ? " (IBAN-Regel " : " (IBAN rule ";
         text += ruleNumber(a.rule);
         text += ')';
-        return;
+        return text;
     case BankIban::NotConfirmable:
         // The rule refused the account because it fails the check the rule relies on: a typing error.
         if (a.refusal == ibanrules::Refusal::AccountCheckFails)
@@ -152,7 +128,7 @@ void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, L
             text += a.checkMethod;
             text += german ? "), wohl vertippt" : "), probably mistyped";
         }
-        return;
+        return text;
     case BankIban::Same:
     case BankIban::NotJudged:
         break;
@@ -164,12 +140,32 @@ void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, L
         text += iban::nationalCheckName(given.country->code);
         text += german ? "), wohl vertippt" : "), probably mistyped";
     }
+    return text;
 }
 
-std::string givenIbanVerdictText(const IbanVerdict &verdict, Language language)
+std::string givenIbanRowNote(const IbanVerdict &verdict, const bankdata::Edition &edition, Language language)
 {
-    std::string text;
-    appendGivenIbanVerdictText(text, verdict, language);
+    std::string note = givenIbanVerdictText(verdict, language);
+    // Most accounts have no note: their rows skip joining none.
+    if (verdict.bankIban == BankIban::Same && !verdict.answer.noteList().empty()) {
+        const std::string accountNotes = joinedNotes(verdict.answer, edition, language, false);
+        if (!accountNotes.empty()) {
+            note += noteSeparator;
+            note += accountNotes;
+        }
+    }
+    return note;
+}
+
+std::string givenIbanAgainstAccountText(const IbanVerdict &verdict, const Answer &formed, Language language)
+{
+    if (!verdict.accepted())
+        return givenIbanVerdictText(verdict, language);
+    if (!differsFromAccount(verdict, formed))
+        return {};
+    std::string text
+        = language == Language::German ? "IBAN passt nicht zu BLZ und Konto, diese ergeben " : "IBAN does not match the bank code and account, which give ";
+    text.append(formed.iban.data(), formed.iban.size());
     return text;
 }
 

@@ -16,10 +16,6 @@ namespace account
 // when it is, what it is ("gültige IBAN aus Österreich").
 std::string givenIbanVerdictText(const IbanVerdict &verdict, Language language);
 
-// Appends to "text" the words of `givenIbanVerdictText` for "verdict" in "language", without a text of
-// their own: a file's rows share one.
-void appendGivenIbanVerdictText(std::string &text, const IbanVerdict &verdict, Language language);
-
 // Returns the name of the country of "verdict"'s IBAN in language "language", or an empty text.
 std::string_view countryName(const IbanVerdict &verdict, Language language);
 
@@ -34,10 +30,10 @@ std::string pastedIbanNote(const IbanVerdict &verdict, Language language);
 // country and, for a German one, the account number it holds (the bank's facts are bankDetails').
 std::vector<Detail> givenIbanDetails(const IbanVerdict &verdict, Language language);
 
-// Appends to "note" the note (UTF-8) in "language" for a row of a file that holds only an IBAN,
+// Returns the note (UTF-8) in "language" for a row of a file that holds only an IBAN,
 // judged in "verdict": its verdict (`givenIbanVerdictText`) and, for the bank's own German IBAN, the notes on
 // its account, for the bank data of "edition".
-void appendGivenIbanRowNote(std::string &note, const IbanVerdict &verdict, const bankdata::Edition &edition, Language language);
+std::string givenIbanRowNote(const IbanVerdict &verdict, const bankdata::Edition &edition, Language language);
 
 // Returns the note (UTF-8) in "language" on a given IBAN, judged in "verdict", beside "formed", the
 // answer for the same row's bank code and account: the reason when the IBAN is not accepted, a

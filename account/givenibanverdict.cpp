@@ -45,8 +45,7 @@ IbanVerdict IbanChecker::check(std::string_view text) const
     const std::string_view accountNumber = electronic.substr(12, 10);
     std::copy(bankCode.begin(), bankCode.end(), verdict.bankCode.begin());
     std::copy(accountNumber.begin(), accountNumber.end(), verdict.accountNumber.begin());
-    // The given IBAN is the plain one of the pair it holds: no need to write it again.
-    verdict.answer = germanAnswer(m_data, bankCode, accountNumber, Forms::NoneUnlessChanged);
+    verdict.answer = givenIbanAnswer(m_data, bankCode, accountNumber);
     const bankdata::Bank *bank = verdict.answer.enteredBank;
     // A bank code without a name is no longer in the Bundesbank's directory.
     if (!bank || bank->name.empty()) {

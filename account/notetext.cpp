@@ -77,10 +77,10 @@ void appendCountry(std::string &text, const Answer &answer, Language language)
 
 } // namespace
 
-void appendNoIbanCountry(std::string &text, std::string_view code, Language language)
+std::string noIbanCountryText(std::string_view code, Language language)
 {
     const bool german = language == Language::German;
-    text += german ? "Kein IBAN-Land: " : "No IBAN country: ";
+    std::string text = german ? "Kein IBAN-Land: " : "No IBAN country: ";
     text += code;
     if (const iban::Territory *territory = iban::findTerritory(code)) {
         text += german ? "; Konten " : "; accounts ";
@@ -88,6 +88,7 @@ void appendNoIbanCountry(std::string &text, std::string_view code, Language lang
         text += german ? " haben IBANs mit " : " have IBANs with ";
         text += territory->country;
     }
+    return text;
 }
 
 std::string formatInWords(const iban::Country &country, Language language)
@@ -147,13 +148,10 @@ std::string dateText(std::string_view isoDate, Language language)
     return text;
 }
 
-std::string noteText(const Answer &answer, Note note, const bankdata::Edition &edition, Language language)
+namespace
 {
-    std::string text;
-    appendNoteText(text, answer, note, edition, language);
-    return text;
-}
 
+// Appends the text of `noteText` to "text", so that joining notes builds one text.
 void appendNoteText(std::string &text, const Answer &answer, Note note, const bankdata::Edition &edition, Language language)
 {
     const bool german = language == Language::German;
@@ -162,7 +160,7 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += german ? "L\u00e4ndercode unvollst\u00e4ndig (2 Buchstaben)" : "Country code incomplete (2 letters)";
         return;
     case Note::CountryUnknown:
-        appendNoIbanCountry(text, { answer.country.data(), std::size_t(answer.country[1] ? 2 : answer.country[0] ? 1 : 0) }, language);
+        text += noIbanCountryText({ answer.country.data(), std::size_t(answer.country[1] ? 2 : answer.country[0] ? 1 : 0) }, language);
         return;
     case Note::CountryLength:
         appendCountry(text, answer, language);
@@ -247,6 +245,15 @@ void appendNoteText(std::string &text, const Answer &answer, Note note, const ba
         text += german ? " \u2013 bitte aktualisieren" : " \u2013 please update";
         return;
     }
+}
+
+} // namespace
+
+std::string noteText(const Answer &answer, Note note, const bankdata::Edition &edition, Language language)
+{
+    std::string text;
+    appendNoteText(text, answer, note, edition, language);
+    return text;
 }
 
 std::string ruleText(int rule, Language language)

@@ -17,14 +17,10 @@ namespace account
 // "edition", in language "language".
 std::string noteText(const Answer &answer, Note note, const bankdata::Edition &edition, Language language);
 
-// Appends the text of `noteText` for "answer", "note", "edition" and "language" to "text", whose
-// buffer a caller with many answers keeps from one to the next.
-void appendNoteText(std::string &text, const Answer &answer, Note note, const bankdata::Edition &edition, Language language);
-
-// Appends to "text" in "language" that "code" is no IBAN country ("Kein IBAN-Land: XX"), and for a
-// territory whose accounts have another country's IBANs, which ("Konten in Guadeloupe haben IBANs
-// mit FR"): the window and the command line say it in the same words.
-void appendNoIbanCountry(std::string &text, std::string_view code, Language language);
+// Returns in "language" that "code" is no IBAN country ("Kein IBAN-Land: XX"), and for a territory
+// whose accounts have another country's IBANs, which ("Konten in Guadeloupe haben IBANs mit FR"):
+// the window and the command line say it in the same words.
+std::string noIbanCountryText(std::string_view code, Language language);
 
 // Returns the account part's format of "country" in words, in "language": "GB-Konten: 4
 // Buchstaben, dann 14 Ziffern".

@@ -65,14 +65,6 @@ struct RowAnswer {
     std::string_view bankName;
     std::string note;
     bool needsAttention = false;
-
-    // Empties the answer for the next row; the note keeps its memory.
-    void clear()
-    {
-        iban = bic = bankName = {};
-        note.clear();
-        needsAttention = false;
-    }
 };
 
 // Converts the rows of a file planned as "plan": answers each and writes it with its added columns.
@@ -93,10 +85,7 @@ public:
     void convert(const CsvReader &reader, Summary &summary)
     {
         ++summary.rows;
-        // One answer for every row: a note of a valid IBAN, in every row of a file of IBANs, is
-        // then not a new allocation each time.
-        RowAnswer &row = m_row;
-        row.clear();
+        RowAnswer row;
         answer(reader, summary, row);
         if (reader.fieldCount() > m_plan.width && furtherFieldsFilled(reader))
             addNote(
@@ -159,7 +148,7 @@ private:
                 row.bankName = bank->name;
             }
             row.needsAttention = !verdict.accepted() || verdict.checkFailed();
-            account::appendGivenIbanRowNote(row.note, verdict, m_table.edition(), language);
+            row.note = account::givenIbanRowNote(verdict, m_table.edition(), language);
             return;
         }
         // Without the paper forms, which the output has no column for.
@@ -287,7 +276,6 @@ private:
     CsvWriter &m_writer;
     const std::string &m_lineEnd;
     account::Answer m_answer; // the row's answer, which the written IBAN points into
-    RowAnswer m_row;
     std::array<char, 64> m_bankScratch;
     std::array<char, 64> m_accountScratch;
     std::array<char, 64> m_ibanScratch;
