@@ -451,13 +451,15 @@ void BankLinesTest::undatedFileIsShownByTheDayItWasWritten()
     QFile file(bankFolder() + QStringLiteral("/blz-aktuell-txt-data.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bundesbankRecord("99999999", QStringLiteral("Neue Testbank"), QStringLiteral("Berlin"), "NEUEDEB1XXX", "09", "000000"));
+    // Written on the window's day (at noon, that day in every time zone): a file of a later day waits.
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC), QFileDevice::FileModificationTime));
     file.close();
 
     start(u"de-DE");
     type("tBLZ", QStringLiteral("99999999"));
     QTRY_COMPARE(label("lBank")->text(), QString::fromUtf8("Neue Testbank \u00b7 NEUEDEB1XXX"));
-    QVERIFY(label("lBank")->toolTip().endsWith(QStringLiteral("Bankdaten der Bundesbank aus blz-aktuell-txt-data.txt, Stand unbekannt, Datei vom ")
-        + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    QVERIFY(label("lBank")->toolTip().endsWith(QStringLiteral("Bankdaten der Bundesbank aus blz-aktuell-txt-data.txt, Stand unbekannt, Datei vom 13.12.2026")));
 }
 
 void BankLinesTest::enterCopiesWhatTheCommandLinePrints()
