@@ -52,9 +52,9 @@ public:
         m_shown = true;
         m_last = now;
         std::string line = "\rquindle-iban: ";
-        conversion::appendNumber(line, std::min<std::uint64_t>(100, bytes * 100 / size));
+        line += std::to_string(std::min<std::uint64_t>(100, bytes * 100 / size));
         line += "% (";
-        conversion::appendNumber(line, rows);
+        line += std::to_string(rows);
         line += rows == 1 ? (m_german ? " Zeile)" : " row)") : (m_german ? " Zeilen)" : " rows)");
         m_io.err(line);
     }

@@ -139,7 +139,7 @@ PlannedColumns planColumns(const std::vector<std::string> &fields, std::uint64_t
         const bool firstRowIsData = bankColumn.index ? looksLikeData(header[*bankColumn.index]) : std::any_of(header.begin(), header.end(), looksLikeData);
         if (firstRowIsData) {
             std::string message = german ? "Zeile " : "line ";
-            appendNumber(message, line);
+            message += std::to_string(line);
             return failed(message
                 + (german ? " sieht wie Daten aus, nicht wie eine Kopfzeile; eine Datei ohne Kopfzeile mit --no-header und den Spalten als Nummern umwandeln"
                           : " looks like data, not like a header; convert a file without a header with --no-header and the columns by number"));

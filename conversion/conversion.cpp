@@ -284,7 +284,7 @@ private:
 std::string lineMessage(bool german, std::uint64_t line, std::string_view rest)
 {
     std::string message = german ? "Zeile " : "line ";
-    appendNumber(message, line);
+    message += std::to_string(line);
     return message + std::string(rest);
 }
 
@@ -304,7 +304,7 @@ std::string summaryText(const Summary &summary, const bankdata::Table &table, ac
     const auto line = [&text](std::string_view key, std::uint64_t value) {
         text += key;
         text += ": ";
-        appendNumber(text, value);
+        text += std::to_string(value);
         text += '\n';
     };
     line(german ? "Zeilen gelesen" : "rows read", summary.rows);
@@ -386,9 +386,9 @@ Result convert(const bankdata::Table &table, const Source &input, std::uint64_t 
         if (status == CsvReader::Status::ReadError)
             return failed(cannotRead);
         std::string message = german ? "Datensatz " : "record ";
-        appendNumber(message, record + 1);
+        message += std::to_string(record + 1);
         message += german ? " ist l\u00e4nger als " : " is longer than ";
-        appendNumber(message, settings.bufferSize);
+        message += std::to_string(settings.bufferSize);
         return failed(message + (german ? " Bytes" : " bytes"));
     };
     // A quote that the input leaves open would swallow the rest of the file into one field: the
@@ -422,7 +422,7 @@ Result convert(const bankdata::Table &table, const Source &input, std::uint64_t 
     // the first of the data and gives the width that the added columns stand after.
     if (reader.fieldCount() > CsvReader::maxFields) {
         std::string message = german ? "die erste Zeile hat mehr als " : "the first row has more than ";
-        appendNumber(message, CsvReader::maxFields);
+        message += std::to_string(CsvReader::maxFields);
         return failed(message + (german ? " Felder" : " fields"));
     }
     std::vector<std::string> header;

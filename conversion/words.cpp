@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "words.h"
 
-#include <charconv>
-
 namespace conversion
 {
 
@@ -37,13 +35,6 @@ std::string fileCauseText(const FileError &error, account::Language language)
         return error.systemText;
     }
     return {};
-}
-
-void appendNumber(std::string &text, std::uint64_t value)
-{
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, result.ptr);
 }
 
 } // namespace conversion

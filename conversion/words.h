@@ -5,7 +5,6 @@
 #include "account.h"
 #include "files.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,8 +22,5 @@ std::string_view writeFailedText(account::Language language);
 // Returns the cause of "error" in "language": the common causes in the program's words, the rest
 // in the system's.
 std::string fileCauseText(const FileError &error, account::Language language);
-
-// Appends the decimal digits of "value" to "text".
-void appendNumber(std::string &text, std::uint64_t value);
 
 } // namespace conversion
