@@ -41,7 +41,7 @@ set_wine_language en
 echo "the installer speaks German on a German Windows and English on another"
 
 wine_run "$setup" /S || fail "the installer ended with status $?"
-"$wineserver" -w
+wait_for_wine
 for file in "${installed[@]}"; do
     [ -f "$folder/$file" ] || fail "the installer did not install $file into $folder: $(ls -R "$folder" 2>&1)"
 done
@@ -90,7 +90,7 @@ wait "$program" || fail "the installed program ended with an error"
 # Closed, an update installs over it silently: every file written anew.
 touch -d '2000-01-01' "$folder/quindle.exe"
 wine_run "$setup" /S || fail "the update ended with status $?"
-"$wineserver" -w
+wait_for_wine
 [ "$(stat -c %Y "$folder/quindle.exe")" -gt 946771200 ] || fail "the update kept the old quindle.exe"
 [ "$(icon_sizes "$folder/uninstall.exe" | sort -n)" = "$(echo "$wantedSizes" | sort -n)" ] || fail "the uninstaller's icon holds $(icon_sizes "$folder/uninstall.exe" | tr '\n' ' ')"
 wine_run reg query 'HKCU\Software\Kestmoor\Quindle' 2>/dev/null | grep -q 70090100 || fail "the installed program left no settings"
@@ -98,7 +98,7 @@ echo "the installed programs start and answer"
 
 # The uninstaller copies itself away and returns at once: the server waits for its copy.
 wine_run "$folder/uninstall.exe" /S || fail "the uninstaller ended with status $?"
-"$wineserver" -w
+wait_for_wine
 [ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder")"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu entry"
 ! wine_run reg query "$uninstallKey" >/dev/null 2>&1 || fail "the uninstaller left the entry in the installed programs"
@@ -115,13 +115,13 @@ echo "my notes" >"$own/README.txt"
 echo "my licence" >"$own/licenses/mine.txt"
 ownWindows=$(wine_run winepath -w "$own" 2>/dev/null | tr -d '\r')
 wine_run "$setup" /S "/D=$ownWindows" || fail "installing into a folder of the user's ended with status $?"
-"$wineserver" -w
+wait_for_wine
 [ -f "$own/Quindle/quindle.exe" ] || fail "installing into a folder of the user's wrote $(find "$own")"
 [ "$(cat "$own/README.txt")" = "my notes" ] || fail "the installer overwrote the user's README.txt"
 # A file the user put among Quindle's stays, and with it its folders; Quindle's own files go.
 echo "kept" >"$own/Quindle/licenses/mine.txt"
 wine_run "$own/Quindle/uninstall.exe" /S || fail "the uninstaller ended with status $?"
-"$wineserver" -w
+wait_for_wine
 [ "$(cd "$own/Quindle" && find . -type f)" = ./licenses/mine.txt ] || fail "the uninstaller left $(find "$own/Quindle")"
 [ "$(cat "$own/README.txt")" = "my notes" ] && [ "$(cat "$own/licenses/mine.txt")" = "my licence" ] || fail "uninstalling removed the user's files: $(find "$own")"
 ! wine_run reg query "$uninstallKey" >/dev/null 2>&1 || fail "the uninstaller left the entry in the installed programs"

@@ -19,6 +19,16 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# In a test that ends at a failing command (set -e), the command says which, rather than ending
+# the test silently.
+if [[ $- == *e* ]]; then
+    trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+fi
+# Waits until Wine's server and programs of the prefix have ended; a server that has ended already
+# is no failure.
+wait_for_wine() {
+    "$wineserver" -w 2>/dev/null || true
+}
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 # Wine writes the user's locale into the registry from LANG when its server starts: the locales
@@ -35,11 +45,11 @@ export LANG=en_US.UTF-8
 # in Xvfb, or the program waits for ever for the desktop process made without a display.
 mkdir -p "$WINEPREFIX"
 DISPLAY='' "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
-"$wineserver" -w
+wait_for_wine
 # The font smoothing of Windows since Vista (ClearType) instead of Wine's default grayscale
 # smoothing, under which Qt draws no capital I in Tahoma at the window's size.
 DISPLAY='' "$wine" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
-"$wineserver" -w
+wait_for_wine
 
 # The user's folders in the prefix (C:\users\NAME\AppData\...).
 appdata=$WINEPREFIX/drive_c/users/$(id -un)/AppData
@@ -53,7 +63,7 @@ wine_run() {
 # Ends the Wine server and the programs of the prefix, so that the next start reads LANG again.
 set_wine_language() {
     "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -w 2>/dev/null || true
+    wait_for_wine
     case $1 in
     de) export LANG=de_DE.UTF-8 ;;
     *) export LANG=en_US.UTF-8 ;;
