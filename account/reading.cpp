@@ -122,10 +122,12 @@ CleanText clean(std::string_view text)
 
 iban::GivenIban readIban(std::string_view text)
 {
-    // An IBAN as files and banks write it, capitals and digits alone, needs no cleaning: a file of
+    // An IBAN as files and banks write it, letters and digits alone, needs no cleaning: a file of
     // given IBANs is then checked nearly at the pace of converting accounts.
-    if (!text.starts_with("IBAN") && std::all_of(text.begin(), text.end(), [](char c) { return text::isDigit(c) || text::isCapital(c); }))
-        return iban::readIban(text);
+    if (!startsWithWord(text, "IBAN")) {
+        if (const iban::GivenIban given = iban::readIban(text); given.reading != iban::Reading::NotAnIban)
+            return given;
+    }
     std::array<char, iban::kLongestIban> characters;
     std::size_t length = 0;
     text = withoutIbanWord(text);

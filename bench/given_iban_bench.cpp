@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -57,12 +58,18 @@ int main(int argc, char **argv)
         accounts.push_back({ std::string(bank.code), std::to_string(low + random() % (9 * low)) });
     }
     const account::DatedTable data(table, kToday);
-    std::vector<std::string> ibans;
+    // The IBANs one after another in one text, as the programs read them from a file: each in a
+    // string of its own would live in memory of its own (22 characters do not fit in a string's
+    // own 15), unlike the accounts' short strings, and the pass would measure that.
+    std::string ibanText;
     for (const Input &input : accounts) {
         const account::Answer a = account::answer(data, { "DE", input.bankCode, input.accountNumber }, account::Forms::Electronic);
         if (a.withIban)
-            ibans.emplace_back(a.iban.data(), a.iban.size());
+            ibanText.append(a.iban.data(), a.iban.size());
     }
+    std::vector<std::string_view> ibans;
+    for (std::size_t at = 0; at < ibanText.size(); at += 22)
+        ibans.push_back(std::string_view(ibanText).substr(at, 22));
 
     const account::IbanChecker checker(data);
     long accepted = 0, formed = 0;
@@ -73,7 +80,7 @@ int main(int argc, char **argv)
                 formed += account::answer(data, { "DE", input.bankCode, input.accountNumber }, account::Forms::Electronic).withIban;
         }));
         checking.push_back(secondsOf([&] {
-            for (const std::string &text : ibans)
+            for (const std::string_view text : ibans)
                 accepted += checker.check(text).accepted();
         }));
     }
