@@ -31,26 +31,28 @@ seconds() { # COMMAND... → wall seconds of one run
 convert() { "$program" --csv "$1" >"$work/out.csv" 2>"$work/summary"; }
 
 convert "$work/large.csv" || [ $? = 1 ] # warm the page cache; rows without an IBAN give status 1
-# Five runs, and their median: a shared machine has its moments. Each run writes a new file, as the
-# baseline does: the previous output is removed before the clock starts (truncated and rewritten
-# inside the timed run it cost about 20 ms of a 0.2 s run: ext4 starts writing such a file back
-# when it is closed).
-for run in 1 2 3 4 5; do
-    rm -f "$work/out.csv"
-    seconds convert "$work/large.csv" || true
-    echo
-done | sort -n | sed -n 3p >"$work/ours"
-ours=$(cat "$work/ours")
+cp "$work/summary" "$work/accounts-summary"
 # The IBANs just formed, a member's name beside each, checked as given IBANs.
 awk -F';' 'NR == 1 { print "Name;IBAN"; next } $4 != "" { print $1 ";" $4 }' "$work/out.csv" >"$work/ibans.csv"
 ibanRows=$(($(wc -l <"$work/ibans.csv") - 1))
+convert "$work/ibans.csv" || true
+# Five runs of each, the accounts and the IBANs in turn, and their medians: a shared machine has
+# its moments, and the ratio of each pair, taken within a second, is the steadiest measure of
+# checking IBANs against converting accounts. Each run writes a new file, as the baseline does:
+# the previous output is removed before the clock starts (truncated and rewritten inside the timed
+# run it cost about 20 ms of a 0.2 s run: ext4 starts writing such a file back when it is closed).
 for run in 1 2 3 4 5; do
     rm -f "$work/out.csv"
-    seconds convert "$work/ibans.csv" || true
-    echo
-done | sort -n | sed -n 3p >"$work/checking"
+    accounts=$(seconds convert "$work/large.csv" || true)
+    rm -f "$work/out.csv"
+    checking=$(seconds convert "$work/ibans.csv" || true)
+    echo "$accounts $checking"
+done >"$work/pairs"
 [ "$(wc -l <"$work/out.csv")" = $((ibanRows + 1)) ] || { echo "quindle-iban wrote $(wc -l <"$work/out.csv") lines for the IBANs" >&2; exit 1; }
 cp "$work/summary" "$work/checking-summary"
+ours=$(cut -d' ' -f1 "$work/pairs" | sort -n | sed -n 3p)
+checking=$(cut -d' ' -f2 "$work/pairs" | sort -n | sed -n 3p)
+share=$(awk -v n="$rows" -v m="$ibanRows" '{ printf "%.0f\n", 100 * (m / $2) / (n / $1) }' "$work/pairs" | sort -n | sed -n 3p)
 for run in 1 2 3 4 5; do
     rm -f "$work/out.csv"
     seconds convert "$work/large-1252.csv" || true
@@ -64,12 +66,10 @@ baseline=$(seconds "$python" bench/stdnum_baseline.py "$work/large.csv" "$work/b
 rate() { awk -v n="$rows" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
 printf 'rows/s:       %s (median of 5, %.3f s; goal >= 1,000,000); python-stdnum %s (%.2f s); ratio %s (goal >= 30)\n' \
     "$(rate "$ours")" "$ours" "$(rate "$baseline")" "$baseline" "$(awk -v a="$baseline" -v b="$ours" 'BEGIN { printf "%.1f", a / b }')"
-sed 's/^/              /' "$work/summary"
-checking=$(cat "$work/checking")
-accountRate=$(rate "$ours")
+sed 's/^/              /' "$work/accounts-summary"
 ibanRate=$(awk -v n="$ibanRows" -v s="$checking" 'BEGIN { printf "%.0f", n / s }')
-printf 'given IBANs:  %s rows/s checking %s IBANs alone (median of 5, %.3f s); %s %% of the accounts'"'"' rate (goal >= 80)\n' \
-    "$ibanRate" "$ibanRows" "$checking" "$(awk -v a="$ibanRate" -v b="$accountRate" 'BEGIN { printf "%.0f", 100 * a / b }')"
+printf 'given IBANs:  %s rows/s checking %s IBANs alone (median of 5, %.3f s); %s %% of the accounts'"'"' rate (median of 5 pairs, goal >= 80)\n' \
+    "$ibanRate" "$ibanRows" "$checking" "$share"
 grep '^given' "$work/checking-summary" | sed 's/^/              /'
 printf 'windows-1252: %.3f s for the same rows as German Excel writes them (median of 5, goal < 1.5)\n' "$(cat "$work/windows1252")"
 

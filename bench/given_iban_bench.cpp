@@ -4,7 +4,7 @@
 // csv_accounts draws them (a real bank code, chosen evenly, and 3 to 10 digits), converted by the
 // one answer for an account, and the IBANs their banks form checked by the one verdict on a given
 // IBAN (read, country, format, MOD 97-10, the bank's answer and rule). Five timed passes of each,
-// alternating; prints both rates (rows per second, medians) and their ratio.
+// alternating; prints both rates (rows per second, medians) and the median of the passes' ratios.
 // Usage: given_iban_bench [COUNT]   (default 1,000,000)
 #include "givenibanverdict.h"
 
@@ -86,8 +86,13 @@ int main(int argc, char **argv)
     }
     const double accountRate = double(accounts.size()) / median(converting);
     const double ibanRate = double(ibans.size()) / median(checking);
+    // The ratio of each pair of passes, taken one right after the other, is steadier on a shared
+    // machine than the ratio of the medians.
+    std::vector<double> ratios;
+    for (std::size_t pass = 0; pass < converting.size(); ++pass)
+        ratios.push_back((double(ibans.size()) / checking[pass]) / (double(accounts.size()) / converting[pass]));
     std::printf("accounts converted: %.0f per second (%zu accounts, median of 5)\n", accountRate, accounts.size());
-    std::printf("IBANs checked:      %.0f per second (%zu IBANs, %ld of 5 x accepted, median of 5); ratio %.2f (goal >= 0.80)\n", ibanRate, ibans.size(),
-        accepted, ibanRate / accountRate);
+    std::printf("IBANs checked:      %.0f per second (%zu IBANs, %ld of 5 x accepted, median of 5); ratio %.2f (median of 5 pairs, goal >= 0.80)\n", ibanRate,
+        ibans.size(), accepted, median(ratios));
     return formed > 0 ? 0 : 1;
 }
