@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -46,13 +47,18 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_root); }
 
-    // Copies the fixture "fixture" to "folder" as "name", written at noon of the test's day (in
-    // every time zone that day); returns its path.
+    // Copies the fixture "fixture" to "folder" as "name", written at noon of the test's day in
+    // local time, by which a file's day is told; returns its path.
     static std::string put(const fs::path &folder, const char *fixture, const char *name)
     {
-        using namespace std::chrono;
         fs::copy_file(fs::path(BANKDATA_FIXTURES) / fixture, folder / name);
-        fs::last_write_time(folder / name, file_clock::from_sys(sys_seconds(sys_days(2026y / December / 13) + 12h)));
+        std::tm noon {};
+        noon.tm_year = 2026 - 1900;
+        noon.tm_mon = 12 - 1;
+        noon.tm_mday = 13;
+        noon.tm_hour = 12;
+        noon.tm_isdst = -1;
+        fs::last_write_time(folder / name, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&noon))));
         return (folder / name).string();
     }
 
@@ -82,7 +88,7 @@ TEST_F(BankFile, VersionNamesTheDataAndItsFile)
     const std::string system = put(m_system, "blz_2026_12_08_current.txt", "blz_2026_12_08.txt");
     EXPECT_EQ(run({ "--version" }).out, "quindle-iban " QUINDLE_VERSION_TEXT "\nBankdaten der Bundesbank vom 08.12.2026 aus " + system + "\n");
 
-    // The Bundesbank's undated download, copied today: taken, but its day is not its edition.
+    // The Bundesbank's undated download, copied on the day: taken, but its day is not its edition.
     const std::string undated = put(m_user, "blz_2026_12_08_current.txt", "blz-aktuell-txt-data.txt");
     const Result result = run({ "--version" });
     EXPECT_EQ(

@@ -451,9 +451,10 @@ void BankLinesTest::undatedFileIsShownByTheDayItWasWritten()
     QFile file(bankFolder() + QStringLiteral("/blz-aktuell-txt-data.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bundesbankRecord("99999999", QStringLiteral("Neue Testbank"), QStringLiteral("Berlin"), "NEUEDEB1XXX", "09", "000000"));
-    // Written on the window's day (at noon, that day in every time zone): a file of a later day waits.
+    // Written on the window's day (at noon in local time, by which a file's day is told): a file of
+    // a later day waits.
     QVERIFY(file.flush());
-    QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC), QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(12, 0)), QFileDevice::FileModificationTime));
     file.close();
 
     start(u"de-DE");
