@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the scripts that need a private X server; clear_clipboard and clipboard_after [KEY]
-# for the tests that read what a program copies, and expect_end [WHAT] for those that close it.
+# Sourced by the scripts that need a private X server; paste_text, clear_clipboard and
+# clipboard_after [KEY] for the tests that paste into a program and read what it copies, and
+# expect_end [WHAT] for those that close it.
 # start_xvfb WORK_FOLDER [Xvfb options...] starts Xvfb on a free display (Xvfb names it once it
 # accepts clients), exports DISPLAY and leaves the server's process id in XVFB_PID.
 start_xvfb() {

@@ -115,7 +115,15 @@ echo "German: inputs, IBAN and position restored"
 # notes nothing; Commerzbank's rule 0005 appends 00 and says so; a failed check digit is red.
 type_account 20050550 1501832
 expect_line bank text "plain account"
-expect_line note empty "plain account"
+# The built-in bank data is old half a year after its edition, and from then on every account's
+# note says so: a plain account's note is empty only until then.
+edition=$(sed -n 's/^names=//p' "$(dirname "$0")/../../../data/banks-edition.txt")
+age=$((($(date -d "$(date +%F) 12:00" +%s) - $(date -d "$edition 12:00" +%s)) / 86400))
+if [ "$age" -gt 183 ]; then
+    expect_line note text "plain account, the bank data $age days old"
+else
+    expect_line note empty "plain account"
+fi
 type_account 23040022 104414
 copied=$(clipboard_after Return)
 [ "$copied" = DE29230400220010441400 ] || fail "the rule account copied '$copied'"

@@ -22,7 +22,8 @@ fail() {
 # In a test that ends at a failing command (set -e), the command says which, rather than ending
 # the test silently.
 if [[ $- == *e* ]]; then
-    trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+    set -E # in functions too
+    trap 'echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
 fi
 # Waits until Wine's server and programs of the prefix have ended; a server that has ended already
 # is no failure.
