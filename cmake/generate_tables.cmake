@@ -22,10 +22,11 @@ cmake_minimum_required(VERSION 3.21)
 # The rows are written sorted by their lines, which is the order of their keys: every table's key
 # leads its rows, in fields of one width.
 
-# A semicolon or a bracket in a field would split or join the items of a CMake list: they stand as
-# placeholders from reading a file until a field is written out.
+# A semicolon, a bracket or a backslash in a field would split, join or escape the items of a CMake
+# list: they stand as placeholders from reading a file until a field is written out.
 function(read_rows file header out)
     file(READ "${file}" _content)
+    string(REPLACE "\\" "@backslash@" _content "${_content}")
     string(REPLACE ";" "@semicolon@" _content "${_content}")
     string(REPLACE "[" "@open@" _content "${_content}")
     string(REPLACE "]" "@close@" _content "${_content}")
@@ -41,11 +42,18 @@ function(read_rows file header out)
     set(${out} "${_lines}" PARENT_SCOPE)
 endfunction()
 
-# Returns in "out" the field "field" as the contents of a C++ string literal.
-function(as_string field out)
+# Returns in "out" the field "field" as the file has it, for a message.
+function(as_text field out)
     string(REPLACE "@semicolon@" ";" field "${field}")
     string(REPLACE "@open@" "[" field "${field}")
     string(REPLACE "@close@" "]" field "${field}")
+    string(REPLACE "@backslash@" "\\" field "${field}")
+    set(${out} "${field}" PARENT_SCOPE)
+endfunction()
+
+# Returns in "out" the field "field" as the contents of a C++ string literal.
+function(as_string field out)
+    as_text("${field}" field)
     string(REPLACE "\\" "\\\\" field "${field}")
     string(REPLACE "\"" "\\\"" field "${field}")
     set(${out} "${field}" PARENT_SCOPE)
@@ -99,6 +107,8 @@ foreach(_table IN LISTS tables)
         string(REPLACE "\t" ";" _fields "${_line}")
         list(LENGTH _fields _count)
         if(NOT _count EQUAL _columnCount)
+            string(REPLACE ";" "\t" _line "${_line}")
+            as_text("${_line}" _line)
             message(FATAL_ERROR "${_file}: a line with ${_count} fields instead of ${_columnCount}: ${_line}")
         endif()
         set(_key "")
@@ -106,7 +116,8 @@ foreach(_table IN LISTS tables)
         foreach(_column IN LISTS _header)
             list(GET _fields ${_index} field_${_column})
             if(NOT field_${_column} MATCHES "^(${column_${_column}})$")
-                message(FATAL_ERROR "${_file}: '${field_${_column}}' is not a value of the column ${_column}")
+                as_text("${field_${_column}}" _value)
+                message(FATAL_ERROR "${_file}: '${_value}' is not a value of the column ${_column} (${column_${_column}})")
             endif()
             if(_index LESS ${_table}_key)
                 list(APPEND _key "${field_${_column}}")

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The bank table generator on a table whose names hold what CMake's lists and C++ strings treat
-# specially (semicolons, brackets, quotes, backslashes), with CRLF line ends and empty fields.
+# specially (semicolons, brackets, quotes, backslashes, one before a tab), with CRLF line ends and
+# empty fields.
 # Usage: cmake -DGENERATOR=generate_tables.cmake -DDESCRIPTION=banktable.cmake -DFIXTURES=fixtures/generate -DWORK=dir -P generate_test.cmake
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(COMMAND ${CMAKE_COMMAND} -DDESCRIPTION=${DESCRIPTION} -DBANKS=${FIXTURES}/banks.tsv -DEDITION=${FIXTURES}/banks-edition.txt -DOUTPUT=${WORK}/banktable.cpp
@@ -11,7 +12,8 @@ endif()
 file(READ "${WORK}/banktable.cpp" _source)
 foreach(_expected
         [[{"09", "Bank; mit [Klammer] \"Zitat\" \\ Ende", "ABCDEFGHXXX", 0, false, "10000000", {}, {}},]]
-        [[{"", "Zweite ]Bank[", "", -1, false, "10000001", {}, {}},]])
+        [[{"", "Zweite ]Bank[", "", -1, false, "10000001", {}, {}},]]
+        [[{"", "Ende mit \\", "", -1, false, "10000002", {}, {}},]])
     string(FIND "${_source}" "${_expected}" _at)
     if(_at EQUAL -1)
         message(FATAL_ERROR "the generated table lacks the line ${_expected}:\n${_source}")
