@@ -36,16 +36,23 @@ cp "$work/summary" "$work/accounts-summary"
 awk -F';' 'NR == 1 { print "Name;IBAN"; next } $4 != "" { print $1 ";" $4 }' "$work/out.csv" >"$work/ibans.csv"
 ibanRows=$(($(wc -l <"$work/ibans.csv") - 1))
 convert "$work/ibans.csv" || true
-# Five runs of each, the accounts and the IBANs in turn, and their medians: a shared machine has
-# its moments, and the ratio of each pair, taken within a second, is the steadiest measure of
-# checking IBANs against converting accounts. Each run writes a new file, as the baseline does:
+# Five runs of each, the accounts and the IBANs in turn (each first in every other pair, so that
+# what one run leaves behind falls on both alike), and their medians: a shared machine has its
+# moments, and the ratio of each pair, taken within a second, is the steadiest measure of checking
+# IBANs against converting accounts. Each run writes a new file, as the baseline does:
 # the previous output is removed before the clock starts (truncated and rewritten inside the timed
 # run it cost about 20 ms of a 0.2 s run: ext4 starts writing such a file back when it is closed).
 for run in 1 2 3 4 5; do
+    if [ $((run % 2)) = 0 ]; then
+        rm -f "$work/out.csv"
+        checking=$(seconds convert "$work/ibans.csv" || true)
+    fi
     rm -f "$work/out.csv"
     accounts=$(seconds convert "$work/large.csv" || true)
-    rm -f "$work/out.csv"
-    checking=$(seconds convert "$work/ibans.csv" || true)
+    if [ $((run % 2)) = 1 ]; then
+        rm -f "$work/out.csv"
+        checking=$(seconds convert "$work/ibans.csv" || true)
+    fi
     echo "$accounts $checking"
 done >"$work/pairs"
 [ "$(wc -l <"$work/out.csv")" = $((ibanRows + 1)) ] || { echo "quindle-iban wrote $(wc -l <"$work/out.csv") lines for the IBANs" >&2; exit 1; }

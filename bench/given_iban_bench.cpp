@@ -74,15 +74,27 @@ int main(int argc, char **argv)
     const account::IbanChecker checker(data);
     long accepted = 0, formed = 0;
     std::vector<double> converting, checking;
-    for (int pass = 0; pass < 5; ++pass) {
+    const auto convert = [&] {
         converting.push_back(secondsOf([&] {
             for (const Input &input : accounts)
                 formed += account::answer(data, { "DE", input.bankCode, input.accountNumber }, account::Forms::Electronic).withIban;
         }));
+    };
+    const auto check = [&] {
         checking.push_back(secondsOf([&] {
             for (const std::string_view text : ibans)
                 accepted += checker.check(text).accepted();
         }));
+    };
+    // Each first in every other pair, so that what one pass leaves behind falls on both alike.
+    for (int pass = 0; pass < 5; ++pass) {
+        if (pass % 2 == 0) {
+            convert();
+            check();
+        } else {
+            check();
+            convert();
+        }
     }
     const double accountRate = double(accounts.size()) / median(converting);
     const double ibanRate = double(ibans.size()) / median(checking);
