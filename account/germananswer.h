@@ -14,7 +14,7 @@ Answer germanAnswer(const DatedTable &data, std::string_view bankCode, std::stri
 // The answer for the account of a valid German IBAN that the caller holds: as `germanAnswer` in the
 // electronic form, but that IBAN is not written again ("iban" and "plainIban" stay empty) unless a
 // rule changes it, when both forms of the plain one are, which its note quotes. Writing it again
-// would cost a file of IBANs a tenth of its pace.
+// would slow a file of IBANs below the pace of converting accounts that it is held to.
 Answer givenIbanAnswer(const DatedTable &data, std::string_view bankCode, std::string_view accountNumber);
 
 } // namespace account
