@@ -85,8 +85,7 @@ public:
     void convert(const CsvReader &reader, Summary &summary)
     {
         ++summary.rows;
-        RowAnswer row;
-        answer(reader, summary, row);
+        RowAnswer row = answer(reader, summary);
         if (reader.fieldCount() > m_plan.width && furtherFieldsFilled(reader))
             addNote(
                 row.note, m_plan.language == account::Language::German ? "weitere Felder nach den neuen Spalten" : "further fields after the added columns");
@@ -119,23 +118,19 @@ private:
         summary.givenInvalid += !verdict.accepted() && !verdict.notTheBanks();
     }
 
-    // Answers the reader's current row into the empty "row", counting it in "summary".
-    void answer(const CsvReader &reader, Summary &summary, RowAnswer &row)
+    // Answers the reader's current row, counting it in "summary".
+    RowAnswer answer(const CsvReader &reader, Summary &summary)
     {
         const account::Language language = m_plan.language;
         if (reader.fieldCount() < m_plan.fieldsNeeded()) {
             ++summary.withoutIban;
-            row.note = tooFewFieldsText(language);
-            row.needsAttention = true;
-            return;
+            return { {}, {}, {}, std::string(tooFewFieldsText(language)), true };
         }
         const bool ibanGiven = m_plan.givenIban && !emptyField(reader.field(*m_plan.givenIban));
         if (m_plan.ibansOnly && !ibanGiven) {
             // A row of a file of IBANs without one gives no bank details at all.
             ++summary.withoutIban;
-            row.note = account::noteText(account::Answer(), account::Note::NothingGiven, m_table.edition(), language);
-            row.needsAttention = true;
-            return;
+            return { {}, {}, {}, account::noteText(account::Answer(), account::Note::NothingGiven, m_table.edition(), language), true };
         }
         if (m_plan.ibansOnly || (ibanGiven && emptyField(reader.field(m_plan.bankCode)) && emptyField(reader.field(m_plan.account)))) {
             // An IBAN alone, in a file of IBANs or in a row without bank code and account.
@@ -143,22 +138,16 @@ private:
             countGiven(verdict, summary);
             // The account of a given IBAN is checked as an account is (--warn-check).
             summary.checkWarnings += verdict.checkFailed();
-            if (const bankdata::Bank *bank = verdict.judged() ? verdict.answer.bankShown : nullptr) {
-                row.bic = bank->bic;
-                row.bankName = bank->name;
-            }
-            row.needsAttention = !verdict.accepted() || verdict.checkFailed();
-            row.note = account::givenIbanRowNote(verdict, m_table.edition(), language);
-            return;
+            const bankdata::Bank *bank = verdict.judged() ? verdict.answer.bankShown : nullptr;
+            return { {}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(),
+                account::givenIbanRowNote(verdict, m_table.edition(), language), !verdict.accepted() || verdict.checkFailed() };
         }
         // Without the paper forms, which the output has no column for.
         m_answer = account::answer(m_data, { "DE", cell(reader.field(m_plan.bankCode), m_bankScratch), cell(reader.field(m_plan.account), m_accountScratch) },
             account::Forms::Electronic);
         // With an IBAN the bank of its bank code; without one the bank entered, to recognise it by.
-        if (const bankdata::Bank *bank = m_answer.bankShown) {
-            row.bic = bank->bic;
-            row.bankName = bank->name;
-        }
+        const bankdata::Bank *bank = m_answer.bankShown;
+        RowAnswer row { {}, bank ? bank->bic : std::string_view(), bank ? bank->name : std::string_view(), {}, false };
         if (m_answer.withIban) {
             ++summary.formed;
             summary.changed += m_answer.has(account::Note::RuleChangedIban);
@@ -182,6 +171,7 @@ private:
             if (!mismatch.empty())
                 addNote(row.note, mismatch);
         }
+        return row;
     }
 
     // Returns whether the current row has a field beyond the header's width that holds something.
